@@ -1,0 +1,134 @@
+// A data view: one connection to data.db, a record source, its record set and
+// a current record, with the navigation and editing that the windows rely on.
+#pragma once
+
+#include "SqliteHandle.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Three kinds of source:
+//  - a table name: the record set is the table's row ids in row-id order
+//    (table order); fields are read on demand, so refreshing even the largest
+//    table costs one pass over its row ids;
+//  - a table with a condition (SQL written by the program, user text bound to
+//    its parameters): the matching row ids, read and edited like a table;
+//  - a query (SQL written by the program with bound parameters): its rows are
+//    read whole at refresh, so no statement stays open between calls and the
+//    other views on the same file can still write; such a set is read-only.
+// The source takes effect at the next refresh().
+//
+// Every view opens its own connection with the function jet_like(text,
+// pattern) registered, so conditions can use the Jet pattern rules with the
+// pattern bound as a parameter. User text never becomes SQL text.
+//
+// Positions: before the first record (bof), on a record, or past the last one
+// (eof). An empty set is at bof and eof at once. After remove() there is no
+// current record until the next move; moveNext() then reaches the record that
+// followed the deleted one.
+class DataView
+{
+public:
+    DataView();
+    ~DataView();
+    DataView(const DataView &) = delete;
+    DataView &operator=(const DataView &) = delete;
+
+    // Opens an existing file for reading and writing (never creates one).
+    // On failure the view stays closed and errorText() holds the engine's message.
+    bool setDatabaseName(const QString &path);
+    QString errorText() const;
+    bool isOpen() const;
+
+    void setRecordSource(const QString &tableName);
+    void setRecordSource(const QString &tableName, const QString &condition,
+                         const QVariantList &params);
+    void setRecordSource(const QString &sql, const QVariantList &params);
+
+    // Re-runs the source; the first record becomes current (none if empty).
+    // A view whose source is empty has no record set and refresh() fails.
+    bool refresh();
+
+    // Containment: the field's text holds `text` as an exact run of units.
+    // A failed find sets noMatch() and leaves the current record where it was.
+    bool findFirst(const QString &field, const QString &text);
+    bool findNext(const QString &field, const QString &text);
+    bool noMatch() const;
+
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    bool bof() const;
+    bool eof() const;
+    bool hasCurrentRecord() const;
+
+    // The number of records in the set (always exact).
+    int recordCount() const;
+    // The position of the current record, from 0; -1 when there is none.
+    int position() const;
+
+    QStringList fieldNames() const;
+    // nullopt when there is no current record, no such field or the value is
+    // NULL. BLOBs come back as their UTF-16LE units, unit for unit; numbers as
+    // their decimal text.
+    std::optional<QString> field(const QString &name) const;
+    std::optional<QString> field(int ordinal) const;
+
+    // Editing (table sources only): edit() or addNew(), setField() for each
+    // changed field, then update() writes them in one transaction. A QString
+    // set on a BLOB column is stored as its UTF-16LE units. After an added
+    // record is written it joins the end of the set and the current record
+    // stays the one that was current before addNew().
+    bool edit();
+    bool addNew();
+    bool setField(const QString &name, const QVariant &value);
+    bool update();
+    void cancelUpdate();
+    // Deletes the current record in a transaction.
+    bool remove();
+
+private:
+    struct Column {
+        QString name;
+        bool isBlob = false;
+    };
+    enum class SourceKind { None, Table, Query };
+    enum class EditMode { None, Edit, Add };
+
+    bool fail(const QString &message);
+    bool failFromDb();
+    bool loadColumns(const QString &table);
+    int columnIndex(const QString &name) const;
+    std::optional<QString> readTableField(int column) const;
+    bool findFrom(int start, const QString &field, const QString &text);
+    void setPosition(int position);
+
+    SqliteDb m_db;
+    QString m_error;
+
+    SourceKind m_pendingKind = SourceKind::None;
+    QString m_pendingTable;
+    QString m_pendingSql;
+    QVariantList m_pendingParams;
+
+    SourceKind m_kind = SourceKind::None;
+    QString m_table;
+    std::vector<Column> m_columns;
+    std::vector<std::int64_t> m_rowIds;               // table sources
+    std::vector<std::vector<QVariant>> m_rows;        // query sources
+    mutable std::vector<SqliteStatement> m_readField; // per column, prepared on demand
+
+    int m_position = -1; // -1 = bof, recordCount() = eof
+    bool m_deleted = false;
+    bool m_noMatch = false;
+
+    EditMode m_editMode = EditMode::None;
+    std::vector<std::optional<QVariant>> m_pending; // per column
+};

@@ -1,0 +1,25 @@
+// Containment index for the word (ci.ciyu) and idiom (cy.name) searches.
+//
+// A search asks for every record whose text contains the typed text T (after
+// case folding, for the Jet count) and lists those that contain it literally.
+// A plain scan reads the whole table for every search. Instead, for each table
+// we keep a posting table
+//     <table>_search(ch INTEGER, rid INTEGER, word TEXT, PRIMARY KEY(ch, rid))
+// with one row per distinct case-folded UTF-16 unit `ch` of each record's text,
+// the record's row id and a copy of its text, and a table
+//     search_counts(tab TEXT, ch INTEGER, n INTEGER, PRIMARY KEY(tab, ch))
+// with the number of postings of each unit. A record can only contain T if its
+// postings hold every folded unit of T, so a search reads the postings of T's
+// rarest unit (one contiguous range of the primary key, in row-id order, with
+// the text alongside) and checks each candidate with the same matcher as the
+// scan. Texts that hold pattern characters (* ? # [ ]) do not reduce to
+// containment and fall back to the scan.
+#pragma once
+
+#include <QString>
+
+#include <sqlite3.h>
+
+// (Re)creates the search tables of ci and cy from their current content, in
+// one transaction. Call after filling or changing ci or cy.
+bool BuildSearchIndexes(sqlite3 *db, QString *error);

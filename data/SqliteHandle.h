@@ -1,0 +1,92 @@
+// Small owners for SQLite connections and statements, and the few conversions
+// between SQLite values and Qt types that every data class needs.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+class SqliteStatement
+{
+public:
+    SqliteStatement() = default;
+    explicit SqliteStatement(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~SqliteStatement() { sqlite3_finalize(m_statement); }
+    SqliteStatement(SqliteStatement &&other) noexcept
+        : m_statement(std::exchange(other.m_statement, nullptr))
+    {
+    }
+    SqliteStatement &operator=(SqliteStatement &&other) noexcept
+    {
+        std::swap(m_statement, other.m_statement);
+        return *this;
+    }
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    sqlite3_stmt *get() const { return m_statement; }
+    explicit operator bool() const { return m_statement != nullptr; }
+
+    // Prepares `sql`; on failure the statement stays empty and false comes back.
+    bool prepare(sqlite3 *db, const QString &sql);
+    // Resets and clears the bindings, so a kept statement holds no read lock.
+    void reset();
+
+    bool bind(int index, const QVariant &value);
+    bool bindText(int index, const QString &text);
+    bool bindUtf16Blob(int index, const QString &units);
+    bool bindInt64(int index, sqlite3_int64 value);
+
+    // sqlite3_step: SQLITE_ROW, SQLITE_DONE or an error code.
+    int step();
+
+    // NULL → an invalid QVariant; BLOB → QByteArray; TEXT → QString;
+    // INTEGER → qint64; REAL → double.
+    QVariant value(int column) const;
+    QString text(int column) const;
+    sqlite3_int64 int64(int column) const { return sqlite3_column_int64(m_statement, column); }
+    bool isNull(int column) const
+    {
+        return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+    }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+class SqliteDb
+{
+public:
+    SqliteDb() = default;
+    ~SqliteDb() { sqlite3_close_v2(m_db); }
+    SqliteDb(SqliteDb &&other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
+    SqliteDb &operator=(SqliteDb &&other) noexcept
+    {
+        std::swap(m_db, other.m_db);
+        return *this;
+    }
+    SqliteDb(const SqliteDb &) = delete;
+    SqliteDb &operator=(const SqliteDb &) = delete;
+
+    sqlite3 *get() const { return m_db; }
+    explicit operator bool() const { return m_db != nullptr; }
+
+    // Opens an existing file for reading and writing, with jet_like registered.
+    // On failure the handle stays empty and *error holds the engine's message.
+    bool open(const QString &path, QString *error);
+    void close();
+
+    // Runs statements that take no parameters (BEGIN, COMMIT ...).
+    bool exec(const char *sql);
+    QString errorText() const;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// The units of a QString as UTF-16LE bytes, and back (an odd last byte is dropped).
+QByteArray Utf16LeBytes(const QString &units);
+QString FromUtf16LeBytes(const void *data, int size);

@@ -1,0 +1,54 @@
+// The word and idiom searches: the Jet count query for the typed text, the
+// list of records that contain it literally, in table order.
+#pragma once
+
+#include "SqliteHandle.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+enum class SearchTable {
+    Words,  // ci, field ciyu
+    Idioms, // cy, field name
+};
+
+struct SearchResult {
+    // Records whose text matches the pattern "*" + T + "*" under the Jet rules
+    // (what "select count(*) ... like '*T*'" counts).
+    std::int64_t count = 0;
+    // Texts of the counted records that also contain T literally (exact
+    // units, case-sensitive), in table order.
+    QStringList list;
+};
+
+class WordSearch
+{
+public:
+    explicit WordSearch(SearchTable table);
+
+    // Opens data.db (an existing file). Uses the search index when the file
+    // has one, else scans.
+    bool open(const QString &path);
+    QString errorText() const;
+    bool usesIndex() const { return m_hasIndex; }
+    // Scan even when an index exists (for comparing the two).
+    void setUseIndex(bool use) { m_useIndex = use; }
+
+    std::optional<std::int64_t> count(const QString &typed);
+    // Count and list in one pass.
+    std::optional<SearchResult> search(const QString &typed);
+
+private:
+    std::optional<SearchResult> run(const QString &typed, bool wantList);
+    std::optional<SearchResult> scan(const QString &typed, bool wantList);
+    std::optional<SearchResult> indexed(const QString &typed, bool wantList);
+
+    SearchTable m_table;
+    SqliteDb m_db;
+    QString m_error;
+    bool m_hasIndex = false;
+    bool m_useIndex = true;
+};
