@@ -1,0 +1,523 @@
+#include "DataView.h"
+
+#include <algorithm>
+
+namespace
+{
+
+QString QuoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString DecodeStored(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return FromUtf16LeBytes(bytes.constData(), int(bytes.size()));
+    }
+    return value.toString();
+}
+
+} // namespace
+
+DataView::DataView() = default;
+DataView::~DataView() = default;
+
+bool DataView::setDatabaseName(const QString &path)
+{
+    m_readField.clear();
+    m_kind = SourceKind::None;
+    m_rowIds.clear();
+    m_rows.clear();
+    m_columns.clear();
+    m_position = -1;
+    m_deleted = false;
+    m_editMode = EditMode::None;
+    m_error.clear();
+    return m_db.open(path, &m_error);
+}
+
+QString DataView::errorText() const
+{
+    return m_error;
+}
+
+bool DataView::isOpen() const
+{
+    return bool(m_db);
+}
+
+void DataView::setRecordSource(const QString &tableName)
+{
+    setRecordSource(tableName, QString(), {});
+}
+
+void DataView::setRecordSource(const QString &tableName, const QString &condition,
+                               const QVariantList &params)
+{
+    m_pendingKind = tableName.isEmpty() ? SourceKind::None : SourceKind::Table;
+    m_pendingTable = tableName;
+    m_pendingSql = condition;
+    m_pendingParams = params;
+}
+
+void DataView::setRecordSource(const QString &sql, const QVariantList &params)
+{
+    m_pendingKind = sql.isEmpty() ? SourceKind::None : SourceKind::Query;
+    m_pendingTable.clear();
+    m_pendingSql = sql;
+    m_pendingParams = params;
+}
+
+bool DataView::fail(const QString &message)
+{
+    m_error = message;
+    return false;
+}
+
+bool DataView::failFromDb()
+{
+    return fail(m_db.errorText());
+}
+
+bool DataView::loadColumns(const QString &table)
+{
+    m_columns.clear();
+    SqliteStatement info;
+    if (!info.prepare(m_db.get(), QStringLiteral("SELECT name, type FROM pragma_table_info(?)")))
+        return failFromDb();
+    info.bindText(1, table);
+    while (info.step() == SQLITE_ROW) {
+        Column column;
+        column.name = info.text(0);
+        column.isBlob = info.text(1).contains(QLatin1String("BLOB"), Qt::CaseInsensitive);
+        m_columns.push_back(column);
+    }
+    if (m_columns.empty())
+        return fail(QStringLiteral("no such table: %1").arg(table));
+    return true;
+}
+
+bool DataView::refresh()
+{
+    m_editMode = EditMode::None;
+    m_readField.clear();
+    m_rowIds.clear();
+    m_rows.clear();
+    m_columns.clear();
+    m_kind = SourceKind::None;
+    m_position = -1;
+    m_deleted = false;
+    if (!m_db)
+        return fail(QStringLiteral("The database is not open."));
+
+    SqliteStatement statement;
+    if (m_pendingKind == SourceKind::Table) {
+        if (!loadColumns(m_pendingTable))
+            return false;
+        QString sql = QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_pendingTable);
+        if (!m_pendingSql.isEmpty())
+            sql += QStringLiteral(" WHERE ") + m_pendingSql;
+        sql += QStringLiteral(" ORDER BY rowid");
+        if (!statement.prepare(m_db.get(), sql))
+            return failFromDb();
+        for (int i = 0; i < m_pendingParams.size(); ++i)
+            statement.bind(i + 1, m_pendingParams.at(i));
+        int rc;
+        while ((rc = statement.step()) == SQLITE_ROW)
+            m_rowIds.push_back(statement.int64(0));
+        if (rc != SQLITE_DONE) {
+            m_rowIds.clear();
+            m_columns.clear();
+            return failFromDb();
+        }
+        m_table = m_pendingTable;
+    } else if (m_pendingKind == SourceKind::Query) {
+        if (!statement.prepare(m_db.get(), m_pendingSql))
+            return failFromDb();
+        for (int i = 0; i < m_pendingParams.size(); ++i)
+            statement.bind(i + 1, m_pendingParams.at(i));
+        const int columns = sqlite3_column_count(statement.get());
+        for (int c = 0; c < columns; ++c) {
+            const auto *name =
+                static_cast<const QChar *>(sqlite3_column_name16(statement.get(), c));
+            m_columns.push_back({name ? QString(name) : QString(), false});
+        }
+        int rc;
+        while ((rc = statement.step()) == SQLITE_ROW) {
+            std::vector<QVariant> row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row.push_back(statement.value(c));
+            m_rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) {
+            m_rows.clear();
+            m_columns.clear();
+            return failFromDb();
+        }
+        m_table.clear();
+    } else {
+        return fail(QStringLiteral("The view has no record source."));
+    }
+    m_kind = m_pendingKind;
+    m_readField.resize(m_columns.size());
+    m_position = recordCount() > 0 ? 0 : -1;
+    return true;
+}
+
+int DataView::recordCount() const
+{
+    return m_kind == SourceKind::Table ? int(m_rowIds.size()) : int(m_rows.size());
+}
+
+bool DataView::bof() const
+{
+    return recordCount() == 0 || (!m_deleted && m_position < 0);
+}
+
+bool DataView::eof() const
+{
+    return recordCount() == 0 || (!m_deleted && m_position >= recordCount());
+}
+
+bool DataView::hasCurrentRecord() const
+{
+    return m_kind != SourceKind::None && !m_deleted && m_position >= 0 &&
+           m_position < recordCount();
+}
+
+int DataView::position() const
+{
+    return hasCurrentRecord() ? m_position : -1;
+}
+
+void DataView::setPosition(int position)
+{
+    m_editMode = EditMode::None;
+    m_deleted = false;
+    m_position = position;
+}
+
+bool DataView::moveFirst()
+{
+    if (recordCount() == 0)
+        return fail(QStringLiteral("No current record."));
+    setPosition(0);
+    return true;
+}
+
+bool DataView::moveLast()
+{
+    if (recordCount() == 0)
+        return fail(QStringLiteral("No current record."));
+    setPosition(recordCount() - 1);
+    return true;
+}
+
+bool DataView::moveNext()
+{
+    if (eof())
+        return fail(QStringLiteral("No current record."));
+    // After a delete the following record has moved up into the old place.
+    setPosition(m_deleted ? m_position : m_position + 1);
+    return true;
+}
+
+bool DataView::movePrevious()
+{
+    if (bof())
+        return fail(QStringLiteral("No current record."));
+    setPosition(m_position - 1);
+    return true;
+}
+
+bool DataView::noMatch() const
+{
+    return m_noMatch;
+}
+
+bool DataView::findFirst(const QString &field, const QString &text)
+{
+    return findFrom(0, field, text);
+}
+
+bool DataView::findNext(const QString &field, const QString &text)
+{
+    int start;
+    if (m_deleted)
+        start = m_position;
+    else if (m_position < 0)
+        start = 0;
+    else
+        start = m_position + 1;
+    return findFrom(start, field, text);
+}
+
+bool DataView::findFrom(int start, const QString &field, const QString &text)
+{
+    m_noMatch = true;
+    const int column = columnIndex(field);
+    if (m_kind == SourceKind::None)
+        return fail(QStringLiteral("The view has no record set."));
+    if (column < 0)
+        return fail(QStringLiteral("No such field: %1").arg(field));
+    const int count = recordCount();
+    if (start >= count)
+        return false;
+
+    if (m_kind == SourceKind::Table && !m_columns[column].isBlob) {
+        // instr() compares characters exactly, so any text is taken literally.
+        SqliteStatement find;
+        const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= ? AND instr(%2, ?) "
+                                           "> 0 ORDER BY rowid")
+                                .arg(QuoteIdentifier(m_table), QuoteIdentifier(field));
+        if (!find.prepare(m_db.get(), sql))
+            return failFromDb();
+        find.bindInt64(1, m_rowIds[start]);
+        find.bindText(2, text);
+        const auto begin = m_rowIds.begin() + start;
+        int rc;
+        while ((rc = find.step()) == SQLITE_ROW) {
+            const auto it = std::lower_bound(begin, m_rowIds.end(), find.int64(0));
+            if (it != m_rowIds.end() && *it == find.int64(0)) {
+                setPosition(int(it - m_rowIds.begin()));
+                m_noMatch = false;
+                return true;
+            }
+        }
+        if (rc != SQLITE_DONE)
+            return failFromDb();
+        return false;
+    }
+
+    for (int i = start; i < count; ++i) {
+        std::optional<QString> value;
+        if (m_kind == SourceKind::Table) {
+            const int saved = m_position;
+            const bool savedDeleted = m_deleted;
+            m_position = i;
+            m_deleted = false;
+            value = readTableField(column);
+            m_position = saved;
+            m_deleted = savedDeleted;
+        } else {
+            const QVariant &stored = m_rows[i][column];
+            if (stored.isValid())
+                value = DecodeStored(stored);
+        }
+        if (value && value->contains(text)) {
+            setPosition(i);
+            m_noMatch = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList DataView::fieldNames() const
+{
+    QStringList names;
+    for (const Column &column : m_columns)
+        names << column.name;
+    return names;
+}
+
+int DataView::columnIndex(const QString &name) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<QString> DataView::field(const QString &name) const
+{
+    return field(columnIndex(name));
+}
+
+std::optional<QString> DataView::field(int ordinal) const
+{
+    if (ordinal < 0 || ordinal >= int(m_columns.size()))
+        return std::nullopt;
+    if (m_editMode != EditMode::None && m_pending[ordinal]) {
+        const QVariant &value = *m_pending[ordinal];
+        if (!value.isValid() || value.isNull())
+            return std::nullopt;
+        return value.typeId() == QMetaType::QByteArray ? DecodeStored(value) : value.toString();
+    }
+    if (m_editMode == EditMode::Add)
+        return std::nullopt;
+    if (!hasCurrentRecord())
+        return std::nullopt;
+    if (m_kind == SourceKind::Table)
+        return readTableField(ordinal);
+    const QVariant &stored = m_rows[m_position][ordinal];
+    if (!stored.isValid())
+        return std::nullopt;
+    return DecodeStored(stored);
+}
+
+std::optional<QString> DataView::readTableField(int column) const
+{
+    SqliteStatement &read = m_readField[column];
+    if (!read && !read.prepare(m_db.get(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                               .arg(QuoteIdentifier(m_columns[column].name),
+                                                    QuoteIdentifier(m_table))))
+        return std::nullopt;
+    read.bindInt64(1, m_rowIds[m_position]);
+    std::optional<QString> result;
+    if (read.step() == SQLITE_ROW && !read.isNull(0)) {
+        if (sqlite3_column_type(read.get(), 0) == SQLITE_BLOB)
+            result = FromUtf16LeBytes(sqlite3_column_blob(read.get(), 0),
+                                      sqlite3_column_bytes(read.get(), 0));
+        else
+            result = read.text(0);
+    }
+    read.reset();
+    return result;
+}
+
+bool DataView::edit()
+{
+    if (m_kind != SourceKind::Table)
+        return fail(QStringLiteral("The record set cannot be changed."));
+    if (!hasCurrentRecord())
+        return fail(QStringLiteral("No current record."));
+    m_editMode = EditMode::Edit;
+    m_pending.assign(m_columns.size(), std::nullopt);
+    return true;
+}
+
+bool DataView::addNew()
+{
+    if (m_kind != SourceKind::Table)
+        return fail(QStringLiteral("The record set cannot be changed."));
+    m_editMode = EditMode::Add;
+    m_pending.assign(m_columns.size(), std::nullopt);
+    return true;
+}
+
+bool DataView::setField(const QString &name, const QVariant &value)
+{
+    if (m_editMode == EditMode::None)
+        return fail(QStringLiteral("Update without edit or add."));
+    const int column = columnIndex(name);
+    if (column < 0)
+        return fail(QStringLiteral("No such field: %1").arg(name));
+    m_pending[column] = value;
+    return true;
+}
+
+void DataView::cancelUpdate()
+{
+    m_editMode = EditMode::None;
+    m_pending.clear();
+}
+
+bool DataView::update()
+{
+    if (m_editMode == EditMode::None)
+        return fail(QStringLiteral("Update without edit or add."));
+    if (m_editMode == EditMode::Edit && !hasCurrentRecord())
+        return fail(QStringLiteral("No current record."));
+
+    QStringList names;
+    std::vector<int> columns;
+    for (size_t i = 0; i < m_pending.size(); ++i) {
+        if (m_pending[i]) {
+            names << QuoteIdentifier(m_columns[i].name);
+            columns.push_back(int(i));
+        }
+    }
+    QString sql;
+    if (m_editMode == EditMode::Edit) {
+        if (columns.empty()) {
+            cancelUpdate();
+            return true;
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(QuoteIdentifier(m_table), names.join(QStringLiteral(" = ?, ")));
+    } else if (columns.empty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(m_table));
+    } else {
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QuoteIdentifier(m_table), names.join(u','),
+                       QStringList(columns.size(), QStringLiteral("?")).join(u','));
+    }
+
+    SqliteStatement write;
+    if (!write.prepare(m_db.get(), sql))
+        return failFromDb();
+    int index = 1;
+    for (int column : columns) {
+        const QVariant &value = *m_pending[column];
+        const bool ok = m_columns[column].isBlob && value.typeId() == QMetaType::QString
+                            ? write.bindUtf16Blob(index, value.toString())
+                            : write.bind(index, value);
+        if (!ok)
+            return failFromDb();
+        ++index;
+    }
+    if (m_editMode == EditMode::Edit)
+        write.bindInt64(index, m_rowIds[m_position]);
+
+    if (!m_db.exec("BEGIN IMMEDIATE"))
+        return failFromDb();
+    if (write.step() != SQLITE_DONE ||
+        (m_editMode == EditMode::Edit && sqlite3_changes(m_db.get()) != 1)) {
+        const QString message = sqlite3_changes(m_db.get()) == 0 && m_editMode == EditMode::Edit
+                                    ? QStringLiteral("The record no longer exists.")
+                                    : m_db.errorText();
+        write.reset();
+        m_db.exec("ROLLBACK");
+        return fail(message);
+    }
+    const sqlite3_int64 added = sqlite3_last_insert_rowid(m_db.get());
+    write.reset();
+    if (!m_db.exec("COMMIT")) {
+        const QString message = m_db.errorText();
+        m_db.exec("ROLLBACK");
+        return fail(message);
+    }
+    if (m_editMode == EditMode::Add)
+        m_rowIds.push_back(added);
+    cancelUpdate();
+    return true;
+}
+
+bool DataView::remove()
+{
+    if (m_kind != SourceKind::Table)
+        return fail(QStringLiteral("The record set cannot be changed."));
+    if (!hasCurrentRecord())
+        return fail(QStringLiteral("No current record."));
+    cancelUpdate();
+    SqliteStatement erase;
+    if (!erase.prepare(
+            m_db.get(),
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(m_table))))
+        return failFromDb();
+    erase.bindInt64(1, m_rowIds[m_position]);
+    if (!m_db.exec("BEGIN IMMEDIATE"))
+        return failFromDb();
+    if (erase.step() != SQLITE_DONE) {
+        const QString message = m_db.errorText();
+        erase.reset();
+        m_db.exec("ROLLBACK");
+        return fail(message);
+    }
+    erase.reset();
+    if (!m_db.exec("COMMIT")) {
+        const QString message = m_db.errorText();
+        m_db.exec("ROLLBACK");
+        return fail(message);
+    }
+    m_rowIds.erase(m_rowIds.begin() + m_position);
+    m_deleted = true;
+    return true;
+}

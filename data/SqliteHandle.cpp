@@ -1,0 +1,154 @@
+#include "SqliteHandle.h"
+
+#include "JetPattern.h"
+
+#include <QtEndian>
+
+bool SqliteStatement::prepare(sqlite3 *db, const QString &sql)
+{
+    sqlite3_finalize(m_statement);
+    m_statement = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    return sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) ==
+               SQLITE_OK &&
+           m_statement != nullptr;
+}
+
+void SqliteStatement::reset()
+{
+    if (m_statement) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+}
+
+bool SqliteStatement::bind(int index, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(m_statement, index) == SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(m_statement, index, bytes.constData(), quint64(bytes.size()),
+                                   SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return bindInt64(index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(m_statement, index, value.toDouble()) == SQLITE_OK;
+    default:
+        return bindText(index, value.toString());
+    }
+}
+
+bool SqliteStatement::bindText(int index, const QString &text)
+{
+    return sqlite3_bind_text16(m_statement, index, text.utf16(), int(text.size() * 2),
+                               SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool SqliteStatement::bindUtf16Blob(int index, const QString &units)
+{
+    const QByteArray bytes = Utf16LeBytes(units);
+    return sqlite3_bind_blob64(m_statement, index, bytes.constData(), quint64(bytes.size()),
+                               SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool SqliteStatement::bindInt64(int index, sqlite3_int64 value)
+{
+    return sqlite3_bind_int64(m_statement, index, value) == SQLITE_OK;
+}
+
+int SqliteStatement::step()
+{
+    return m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE;
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_BLOB: {
+        const void *data = sqlite3_column_blob(m_statement, column);
+        const int size = sqlite3_column_bytes(m_statement, column);
+        return QVariant(QByteArray(static_cast<const char *>(data), data ? size : 0));
+    }
+    default:
+        return QVariant(text(column));
+    }
+}
+
+QString SqliteStatement::text(int column) const
+{
+    const void *data = sqlite3_column_text16(m_statement, column);
+    const int bytes = sqlite3_column_bytes16(m_statement, column);
+    if (!data)
+        return {};
+    return QString(static_cast<const QChar *>(data), bytes / 2);
+}
+
+bool SqliteDb::open(const QString &path, QString *error)
+{
+    close();
+    const QByteArray name = path.toUtf8();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error =
+                db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    // Several views share the file; let a writer wait briefly for a reader.
+    sqlite3_busy_timeout(db, 2000);
+    if (!RegisterJetLike(db)) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void SqliteDb::close()
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool SqliteDb::exec(const char *sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString SqliteDb::errorText() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+QByteArray Utf16LeBytes(const QString &units)
+{
+    QByteArray bytes(units.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(units.utf16(), units.size(), bytes.data());
+    return bytes;
+}
+
+QString FromUtf16LeBytes(const void *data, int size)
+{
+    if (!data || size < 2)
+        return QString();
+    QString units(size / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(data, size / 2, units.data());
+    return units;
+}

@@ -1,0 +1,168 @@
+#include "WordSearch.h"
+
+#include "JetPattern.h"
+
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+QString TableName(SearchTable table)
+{
+    return table == SearchTable::Words ? QStringLiteral("ci") : QStringLiteral("cy");
+}
+
+QString FieldName(SearchTable table)
+{
+    return table == SearchTable::Words ? QStringLiteral("ciyu") : QStringLiteral("name");
+}
+
+QString Folded(QStringView text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        folded[i] = QChar(FoldCase(text[i].unicode()));
+    return folded;
+}
+
+} // namespace
+
+WordSearch::WordSearch(SearchTable table) : m_table(table) {}
+
+bool WordSearch::open(const QString &path)
+{
+    m_hasIndex = false;
+    if (!m_db.open(path, &m_error))
+        return false;
+    SqliteStatement probe;
+    if (!probe.prepare(m_db.get(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                                  "'table' AND name IN (?, 'search_counts')"))) {
+        m_error = m_db.errorText();
+        return false;
+    }
+    probe.bindText(1, TableName(m_table) + QStringLiteral("_search"));
+    m_hasIndex = probe.step() == SQLITE_ROW && probe.int64(0) == 2;
+    return true;
+}
+
+QString WordSearch::errorText() const
+{
+    return m_error;
+}
+
+std::optional<std::int64_t> WordSearch::count(const QString &typed)
+{
+    const auto result = run(typed, false);
+    if (!result)
+        return std::nullopt;
+    return result->count;
+}
+
+std::optional<SearchResult> WordSearch::search(const QString &typed)
+{
+    return run(typed, true);
+}
+
+std::optional<SearchResult> WordSearch::run(const QString &typed, bool wantList)
+{
+    if (!m_db) {
+        m_error = QStringLiteral("The database is not open.");
+        return std::nullopt;
+    }
+    // Pattern characters do not reduce to containment; the empty text matches
+    // every record. Both are left to the scan.
+    if (m_hasIndex && m_useIndex && !typed.isEmpty() && !HasJetPatternCharacters(typed))
+        return indexed(typed, wantList);
+    return scan(typed, wantList);
+}
+
+std::optional<SearchResult> WordSearch::scan(const QString &typed, bool wantList)
+{
+    SqliteStatement query;
+    const QString sql =
+        wantList ? QStringLiteral("SELECT %1 FROM %2 WHERE jet_like(%1, ?) ORDER BY rowid")
+                 : QStringLiteral("SELECT count(*) FROM %2 WHERE jet_like(%1, ?)");
+    if (!query.prepare(m_db.get(), sql.arg(FieldName(m_table), TableName(m_table)))) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    query.bindText(1, u'*' + typed + u'*');
+    SearchResult result;
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        if (!wantList) {
+            result.count = query.int64(0);
+            continue;
+        }
+        ++result.count;
+        const QString word = query.text(0);
+        if (word.contains(typed))
+            result.list << word;
+    }
+    if (rc != SQLITE_DONE) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantList)
+{
+    const QString table = TableName(m_table);
+    const QString folded = Folded(typed);
+
+    // Every candidate must hold each folded unit of the text: walk the
+    // postings of the rarest one.
+    SqliteStatement counts;
+    if (!counts.prepare(m_db.get(),
+                        QStringLiteral("SELECT n FROM search_counts WHERE tab = ? AND ch = ?"))) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    char16_t rarest = 0;
+    std::int64_t fewest = std::numeric_limits<std::int64_t>::max();
+    for (QChar c : folded) {
+        counts.bindText(1, table);
+        counts.bindInt64(2, c.unicode());
+        const std::int64_t n = counts.step() == SQLITE_ROW ? counts.int64(0) : 0;
+        counts.reset();
+        if (n < fewest) {
+            fewest = n;
+            rarest = c.unicode();
+        }
+        if (n == 0)
+            return SearchResult{};
+    }
+    // A one-unit text is contained in exactly the records posted under it.
+    if (!wantList && folded.size() == 1)
+        return SearchResult{fewest, {}};
+
+    SqliteStatement postings;
+    const QString sql = QStringLiteral("SELECT word FROM %1_search WHERE ch = ? ORDER BY rid");
+    if (!postings.prepare(m_db.get(), sql.arg(table))) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    postings.bindInt64(1, rarest);
+    SearchResult result;
+    QString foldedWord;
+    int rc;
+    while ((rc = postings.step()) == SQLITE_ROW) {
+        const auto *data = static_cast<const QChar *>(sqlite3_column_text16(postings.get(), 0));
+        const QStringView word(data, sqlite3_column_bytes16(postings.get(), 0) / 2);
+        foldedWord.resize(word.size());
+        for (qsizetype i = 0; i < word.size(); ++i)
+            foldedWord[i] = QChar(FoldCase(word[i].unicode()));
+        if (!foldedWord.contains(folded))
+            continue;
+        ++result.count;
+        if (wantList && word.contains(typed))
+            result.list << word.toString();
+    }
+    if (rc != SQLITE_DONE) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    return result;
+}

@@ -1,0 +1,2 @@
+# Data layer: data views, code tables, word and idiom search.
+teslivo_add_test(tst_dataview teslivo_data)
