@@ -1,0 +1,196 @@
+#include "DataFixture.h"
+#include "JetPattern.h"
+#include "SearchIndex.h"
+#include "WordSearch.h"
+
+#include <QTest>
+
+class TestWordSearch : public QObject
+{
+    Q_OBJECT
+
+    // Words in table order; a NULL word and an empty one among them.
+    static void fillWords(DataFixture &fixture, const QString &table)
+    {
+        const QStringList words = {
+            QStringLiteral("中国"),     QStringLiteral("中国人"), QStringLiteral("Abc词"),
+            QStringLiteral("abc词"),    QStringLiteral("人民"),   QStringLiteral("a*b"),
+            QStringLiteral("百分之50"), QStringLiteral("国中"),   QStringLiteral("中"),
+            QStringLiteral("it's"),     QStringLiteral(""),       QStringLiteral("中 国"),
+            QStringLiteral("[中]"),
+        };
+        QVariantList other{QStringLiteral("x")};
+        if (table == QStringLiteral("ci"))
+            other << QByteArray("y");
+        for (const QString &word : words)
+            QVERIFY(fixture.insert(table, QVariantList{word} + other));
+        QVERIFY(fixture.insert(table, QVariantList{QVariant()} + other));
+    }
+
+private slots:
+    void jetPattern_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("star inside") << "abc"
+                                     << "*b*" << true;
+        QTest::newRow("star, case differs") << "ABC"
+                                            << "*b*" << true;
+        QTest::newRow("star matches none") << "b"
+                                           << "*b*" << true;
+        QTest::newRow("whole text") << "abc"
+                                    << "ab" << false;
+        QTest::newRow("star on empty text") << ""
+                                            << "**" << true;
+        QTest::newRow("question mark") << "a中c"
+                                       << "a?c" << true;
+        QTest::newRow("question mark needs one") << "ac"
+                                                 << "a?c" << false;
+        QTest::newRow("digit") << "a1c"
+                               << "a#c" << true;
+        QTest::newRow("digit, letter given") << "abc"
+                                             << "a#c" << false;
+        QTest::newRow("range") << "bcd"
+                               << "[a-c]cd" << true;
+        QTest::newRow("range ignores case") << "Bcd"
+                                            << "[a-c]cd" << true;
+        QTest::newRow("negated range") << "xcd"
+                                       << "[!a-c]cd" << true;
+        QTest::newRow("negated range excludes") << "bcd"
+                                                << "[!a-c]cd" << false;
+        QTest::newRow("list") << "中"
+                              << "[甲中乙]" << true;
+        QTest::newRow("bracketed star is a star") << "a*c"
+                                                  << "a[*]c" << true;
+        QTest::newRow("bracketed star only") << "abc"
+                                             << "a[*]c" << false;
+        QTest::newRow("bracketed bracket") << "a[c"
+                                           << "a[[]c" << true;
+        QTest::newRow("unclosed bracket is itself") << "a[c"
+                                                    << "a[c" << true;
+        QTest::newRow("closing bracket is itself") << "a]"
+                                                   << "a]" << true;
+        QTest::newRow("empty brackets consume nothing") << "ab"
+                                                        << "a[]b" << true;
+        QTest::newRow("apostrophe") << "it's"
+                                    << "*'*" << true;
+        QTest::newRow("backtracking") << "abxbcd"
+                                      << "*b?d" << true;
+        QTest::newRow("two characters for three marks") << "中文"
+                                                        << "???" << false;
+    }
+    void jetPattern()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(bool, matches);
+        QCOMPARE(JetLike(text, pattern), matches);
+
+        // The registered SQL function answers alike, with the pattern bound.
+        sqlite3 *raw = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &raw), SQLITE_OK);
+        QVERIFY(RegisterJetLike(raw));
+        SqliteStatement query;
+        QVERIFY(query.prepare(raw, QStringLiteral("SELECT jet_like(?, ?)")));
+        query.bindText(1, text);
+        query.bindText(2, pattern);
+        QCOMPARE(query.step(), SQLITE_ROW);
+        QCOMPARE(query.int64(0), qint64(matches));
+        query = SqliteStatement();
+        sqlite3_close(raw);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("one character")
+            << QStringLiteral("中") << qint64(6)
+            << QStringList{"中国", "中国人", "国中", "中", "中 国", "[中]"};
+        QTest::newRow("two characters")
+            << QStringLiteral("中国") << qint64(2) << QStringList{"中国", "中国人"};
+        // The count ignores case, the list does not.
+        QTest::newRow("lower case") << QStringLiteral("abc") << qint64(2) << QStringList{"abc词"};
+        QTest::newRow("upper case") << QStringLiteral("ABC词") << qint64(2) << QStringList();
+        // Pattern characters count through their rules; only literal
+        // containment reaches the list.
+        QTest::newRow("star alone") << QStringLiteral("*") << qint64(13) << QStringList{"a*b"};
+        QTest::newRow("digit mark") << QStringLiteral("#") << qint64(1) << QStringList();
+        QTest::newRow("question mark") << QStringLiteral("?") << qint64(12) << QStringList();
+        QTest::newRow("class") << QStringLiteral("[中]") << qint64(6) << QStringList{"[中]"};
+        QTest::newRow("apostrophe") << QStringLiteral("'") << qint64(1) << QStringList{"it's"};
+        QTest::newRow("closing bracket") << QStringLiteral("]") << qint64(1) << QStringList{"[中]"};
+        QTest::newRow("leading blank")
+            << QStringLiteral(" 国") << qint64(1) << QStringList{"中 国"};
+        QTest::newRow("nowhere") << QStringLiteral("不在") << qint64(0) << QStringList();
+        QTest::newRow("all but one found")
+            << QStringLiteral("中国民") << qint64(0) << QStringList();
+    }
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, count);
+        QFETCH(QStringList, list);
+        DataFixture fixture;
+        fillWords(fixture, QStringLiteral("ci"));
+        fillWords(fixture, QStringLiteral("cy"));
+        QString error;
+        QVERIFY2(BuildSearchIndexes(fixture.db(), &error), qPrintable(error));
+
+        for (SearchTable table : {SearchTable::Words, SearchTable::Idioms}) {
+            for (bool useIndex : {true, false}) {
+                WordSearch words(table);
+                QVERIFY(words.open(fixture.path()));
+                QVERIFY(words.usesIndex());
+                words.setUseIndex(useIndex);
+                const auto counted = words.count(typed);
+                QVERIFY2(counted, qPrintable(words.errorText()));
+                QCOMPARE(*counted, count);
+                const auto result = words.search(typed);
+                QVERIFY(result);
+                QCOMPARE(result->count, count);
+                QCOMPARE(result->list, list);
+            }
+        }
+    }
+
+    void indexFollowsRebuildAndWorksWithoutOne()
+    {
+        DataFixture fixture;
+        fillWords(fixture, QStringLiteral("ci"));
+        WordSearch plain(SearchTable::Words);
+        QVERIFY(plain.open(fixture.path()));
+        QVERIFY(!plain.usesIndex());
+        QCOMPARE(plain.count(QStringLiteral("中国")), std::optional<std::int64_t>(2));
+
+        // Built inside the caller's transaction, rebuilt after a change.
+        QVERIFY(fixture.exec("BEGIN"));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        QVERIFY(fixture.exec("COMMIT"));
+        QVERIFY(fixture.insert(QStringLiteral("ci"),
+                               {QStringLiteral("美国"), QStringLiteral("x"), QVariant()}));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        WordSearch indexed(SearchTable::Words);
+        QVERIFY(indexed.open(fixture.path()));
+        QVERIFY(indexed.usesIndex());
+        QCOMPARE(indexed.search(QStringLiteral("国"))->list,
+                 (QStringList{"中国", "中国人", "国中", "中 国", "美国"}));
+    }
+
+    void failsWithoutTheTable()
+    {
+        DataFixture fixture;
+        QVERIFY(fixture.exec("DROP TABLE cy"));
+        WordSearch idioms(SearchTable::Idioms);
+        QVERIFY(idioms.open(fixture.path()));
+        QVERIFY(!idioms.count(QStringLiteral("中")));
+        QVERIFY(!idioms.errorText().isEmpty());
+        QVERIFY(!BuildSearchIndexes(fixture.db(), nullptr));
+        QCOMPARE(fixture.count("SELECT count(*) FROM sqlite_master WHERE name = 'ci_search'"), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordSearch)
+#include "tst_wordsearch.moc"
