@@ -7,6 +7,8 @@
 // connected directly may change them and the button acts on the new value.
 #pragma once
 
+#include "ButtonColors.h"
+#include "ButtonPainter.h"
 #include "ButtonPicture.h"
 #include "PropertyBag.h"
 
@@ -111,6 +113,10 @@ public:
 
     // The image the window shows.
     const QImage &image() const { return m_image; }
+    // The face as it would be drawn in state 0 (up) or 2 (down) with the
+    // pointer over it or the focus in it, for previews; the button itself
+    // is left as it is.
+    QImage previewImage(int state, bool pointerOver, bool hasFocus) const;
 
 signals:
     void Click();
@@ -139,13 +145,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class ToneButtonTestAccess;
+
+    bool enabledProperty() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void PaintButton(int state, bool force);
     void redrawCurrent() { PaintButton(m_shownState, true); }
     void redrawUp() { PaintButton(0, true); }
     void ComputePalette();
+    ButtonFace makeFace() const;
+    PaletteInputs paletteInputs() const;
     void LayoutCaption();
     void MeasurePicture();
     void UpdateAccessKey();
@@ -193,7 +203,19 @@ private:
     bool m_drawingEnabled = true;
     bool m_capturing = false;
     bool m_quietFontChange = false;
+    bool m_releaseEndsDoubleClick = false;
+    bool m_handCursor = false;
     quint8 m_shownState = 0;
     QString m_shownCaption;
+    int m_pixelWidth = 0;
+    int m_pixelHeight = 0;
+    QRect m_focusRect;
+    ButtonPalette m_palette;
+    CaptionLayout m_layout;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    int m_captionMode = 0;
+    qint32 m_textColor = 0;
+    QImage m_backdrop;
     QImage m_image;
 };
