@@ -1,0 +1,10 @@
+#include "InputBox.h"
+
+#include <QMouseEvent>
+
+void InputBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        selectAll();
+}

@@ -1,0 +1,19 @@
+// Teslivo: a desktop Chinese dictionary.
+#include "Artwork.h"
+#include "Fonts.h"
+#include "Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Teslivo"));
+    QApplication::setDesktopFileName(QStringLiteral("teslivo"));
+    RegisterFontSubstitutions();
+    QApplication::setWindowIcon(ProgramIcon());
+
+    Form1 form;
+    form.show();
+    return app.exec();
+}

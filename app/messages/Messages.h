@@ -1,0 +1,19 @@
+// The one way the program shows a message box: windows and logic talk to this
+// interface, the running program answers it with QMessageBox, tests with a recorder.
+#pragma once
+
+#include <QString>
+
+enum class MessageIcon { NoIcon, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+class MessageInterface
+{
+public:
+    virtual ~MessageInterface() = default;
+
+    // Shows the message modally and returns the button the user chose.
+    virtual MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
+                               MessageButtons buttons = MessageButtons::Ok) = 0;
+};

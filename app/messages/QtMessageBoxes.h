@@ -1,0 +1,11 @@
+// The program's message boxes: QMessageBox over the active window.
+#pragma once
+
+#include "Messages.h"
+
+class QtMessageBoxes : public MessageInterface
+{
+public:
+    MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
+                       MessageButtons buttons = MessageButtons::Ok) override;
+};

@@ -1,0 +1,169 @@
+#include "CharacterLookup.h"
+
+#include "CharacterCode.h"
+#include "CodeTables.h"
+#include "DataView.h"
+#include "EntryLayout.h"
+#include "GbkCode.h"
+#include "Messages.h"
+#include "ScrambleText.h"
+
+namespace
+{
+
+// At most this many entries of one character are shown: the first match and six more.
+constexpr int kMaxEntries = 7;
+
+const QString kSearchTitle = QStringLiteral("查询");
+const QString kBrowseTitle = QStringLiteral("查看");
+
+} // namespace
+
+CodeTableLookups CodeTableLookups::embedded()
+{
+    return {[](const QString &key) { return StrokeCountOf(key); },
+            [](const QString &key) { return WubiCodeOf(key); }};
+}
+
+CharacterLookup::CharacterLookup(CharacterPage &page, DataView &data1, DataView &data5,
+                                 MessageInterface &messages, CodeTableLookups tables)
+    : page_(page), data1_(data1), data5_(data5), messages_(messages), tables_(std::move(tables))
+{
+}
+
+void CharacterLookup::LookupCharacter()
+{
+    const QString typed = page_.inputText();
+    if (typed.isEmpty()) {
+        messages_.show(QStringLiteral("请输入要查询的字！"), kSearchTitle, MessageIcon::Error);
+        page_.focusInput();
+        return;
+    }
+    // The stroke table is asked with the text as typed, before it is cut.
+    TotalStrokeStep(typed);
+    const QString character = typed.left(1);
+    page_.setInputText(character);
+    if (IsRejectedCharacterCode(GbkCodeOf(character.front())))
+        return;
+    Search(character);
+}
+
+bool CharacterLookup::LookupPickedCharacter(const QString &picked)
+{
+    page_.setInputText(picked);
+    TotalStrokeStep(picked);
+    return Search(picked);
+}
+
+bool CharacterLookup::Search(const QString &character)
+{
+    data1_.setRecordSource(QStringLiteral("zi"));
+    data1_.refresh();
+    // A failed find counts as no match: without a database every lookup ends here.
+    if (!data1_.findFirst(QStringLiteral("hanzi"), character) || data1_.noMatch()) {
+        messages_.show(QStringLiteral("没有找你所要查找的字！"), kSearchTitle,
+                       MessageIcon::Warning);
+        return false;
+    }
+
+    page_.setHeadCharacter(character);
+    page_.setIdiomInput(character);
+    page_.setWordInput(character);
+    page_.setEntryText(QString());
+
+    // An entry without a stored text is left out together with its separator.
+    QString entries;
+    if (const auto first = data1_.field(QStringLiteral("jieshi")))
+        entries = ScrambleExplanation(*first);
+    for (int more = 1; more < kMaxEntries; ++more) {
+        if (!data1_.findNext(QStringLiteral("hanzi"), character) || data1_.noMatch())
+            break;
+        if (const auto next = data1_.field(QStringLiteral("jieshi")))
+            entries += QStringLiteral("\r\n") + EntrySeparator() + ScrambleExplanation(*next);
+    }
+    page_.setEntryText(LayoutEntryText(entries));
+
+    AreaPositionStep(character);
+    RadicalStep(character);
+    WubiStep(character);
+    return true;
+}
+
+void CharacterLookup::TotalStrokeStep(const QString &key)
+{
+    if (!tables_.strokeCountOf)
+        return;
+    if (const auto count = tables_.strokeCountOf(key))
+        page_.setCode(TotalStrokesField, *count);
+}
+
+void CharacterLookup::AreaPositionStep(const QString &character)
+{
+    if (character.isEmpty())
+        return;
+    page_.setCode(AreaPositionField, AreaPositionText(GbkCodeOf(character.front())));
+}
+
+void CharacterLookup::RadicalStep(const QString &character)
+{
+    // The character is bound, never spliced into the query text.
+    data5_.setRecordSource(QStringLiteral("bs"), QStringLiteral("instr(name, ?) > 0"), {character});
+    const bool positioned = data5_.refresh() && data5_.moveFirst();
+    const auto radical = positioned ? data5_.field(1) : std::nullopt;
+    const auto outside = positioned ? data5_.field(2) : std::nullopt;
+    page_.setCode(RadicalField, radical ? ScrambleRadical(*radical) : QString());
+    page_.setCode(OutsideStrokesField, outside ? ScrambleRadical(*outside) : QString());
+}
+
+void CharacterLookup::WubiStep(const QString &character)
+{
+    if (!tables_.wubiCodeOf)
+        return;
+    if (const auto code = tables_.wubiCodeOf(character))
+        page_.setCode(WubiField, *code);
+}
+
+void CharacterLookup::StepBack()
+{
+    Step(false);
+}
+
+void CharacterLookup::StepForward()
+{
+    Step(true);
+}
+
+void CharacterLookup::Step(bool forward)
+{
+    // A failed move is skipped; the edge test decides. Past an edge the view stays
+    // there, so the opposite step lands on the first or last record.
+    if (forward) {
+        data1_.moveNext();
+        if (!data1_.isOpen() || data1_.eof()) {
+            messages_.show(QStringLiteral("已到字典的结尾处！"), kBrowseTitle, MessageIcon::Error);
+            return;
+        }
+    } else {
+        data1_.movePrevious();
+        if (!data1_.isOpen() || data1_.bof()) {
+            messages_.show(QStringLiteral("已到字典的起点处！"), kBrowseTitle, MessageIcon::Error);
+            return;
+        }
+    }
+    // Built entries hold a marker before the head character; an entry holding the
+    // character alone yields nothing here, and the lookup asks for input.
+    const auto hanzi = data1_.field(QStringLiteral("hanzi"));
+    page_.setInputText(hanzi ? hanzi->mid(1, 1) : QString());
+    LookupCharacter();
+}
+
+void CharacterLookup::LookupClickedCharacter(const QString &text, int selectionStart)
+{
+    if (selectionStart < 0 || selectionStart >= text.size())
+        return;
+    const QChar character = text.at(selectionStart);
+    if (character == QLatin1Char(' ') || IsRejectedCharacterCode(GbkCodeOf(character)))
+        return;
+    page_.setInputText(QString(character));
+    LookupCharacter();
+}

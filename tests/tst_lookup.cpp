@@ -1,0 +1,434 @@
+// The character lookup without widgets: layout, acceptance, entries, code panel,
+// browsing and the double-click lookup, on a small data.db.
+#include "CharacterCode.h"
+#include "CharacterLookup.h"
+#include "DataView.h"
+#include "EntryLayout.h"
+#include "LookupFixture.h"
+#include "MessageRecorder.h"
+
+#include <QTest>
+#include <array>
+
+using namespace LookupFixture;
+
+namespace
+{
+
+const QString kCRLF2 = QStringLiteral("\r\n\r\n");
+
+// The page as plain strings; each starts with a mark, so "unchanged" shows.
+struct PageFields : CharacterPage {
+    QString input;
+    QString head = QStringLiteral("old head");
+    QString entries = QStringLiteral("old entries");
+    QString word = QStringLiteral("old word");
+    QString idiom = QStringLiteral("old idiom");
+    std::array<QString, kCodeFieldCount> codes{QStringLiteral("old0"), QStringLiteral("old1"),
+                                               QStringLiteral("old2"), QStringLiteral("old3"),
+                                               QStringLiteral("old4")};
+    int focusCount = 0;
+
+    QString inputText() const override { return input; }
+    void setInputText(const QString &text) override { input = text; }
+    void focusInput() override { ++focusCount; }
+    void setHeadCharacter(const QString &text) override { head = text; }
+    void setEntryText(const QString &text) override { entries = text; }
+    void setWordInput(const QString &text) override { word = text; }
+    void setIdiomInput(const QString &text) override { idiom = text; }
+    void setCode(CodeField field, const QString &text) override { codes[field] = text; }
+};
+
+// One lookup set-up: fixture file, views bound to it, the page and the messages.
+struct Bench {
+    DataFixture fixture;
+    DataView data1;
+    DataView data5;
+    PageFields page;
+    MessageRecorder messages;
+    QStringList strokeKeys;
+    CharacterLookup lookup{page, data1, data5, messages, RecordingTables()};
+
+    Bench()
+    {
+        Fill(fixture);
+        data1.setDatabaseName(fixture.path());
+        data5.setDatabaseName(fixture.path());
+        data1.setRecordSource(QStringLiteral("zi"));
+        data1.refresh();
+    }
+
+    CodeTableLookups RecordingTables()
+    {
+        CodeTableLookups tables = Tables();
+        tables.strokeCountOf = [this](const QString &key) {
+            strokeKeys.append(key);
+            return StrokeCountIn(kStrokes, key);
+        };
+        return tables;
+    }
+
+    void type(const QString &text)
+    {
+        page.input = text;
+        lookup.LookupCharacter();
+    }
+};
+
+} // namespace
+
+class TestLookup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString b = kCRLF2;
+        QTest::newRow("full-stop numbers, first to last")
+            << QStringLiteral("x⒈a⒉b⒙c") << "x" + b + "⒈a" + b + "⒉b" + b + "⒙c";
+        QTest::newRow("circled and parenthesised numbers")
+            << QStringLiteral("①a⑩b⑾c⒆d") << b + "①a" + b + "⑩b" + b + "⑾c" + b + "⒆d";
+        QTest::newRow("group without its first marker stays")
+            << QStringLiteral("a⒉b②c") << QStringLiteral("a⒉b②c");
+        QTest::newRow("markers outside the groups stay")
+            << QStringLiteral("⒈a⒚b⒛c⑴d⒇e") << b + QStringLiteral("⒈a⒚b⒛c⑴d⒇e");
+        QTest::newRow("terms, cross-reference keeps its line")
+            << QStringLiteral("甲【乙】见【丙】") << "甲" + b + "【乙】见【丙】";
+        QTest::newRow("all three groups")
+            << QStringLiteral("⒈a①b【c】") << b + "⒈a" + b + "①b" + b + "【c】";
+        QTest::newRow("plain text")
+            << QStringLiteral("工 gōng 工人。") << QStringLiteral("工 gōng 工人。");
+    }
+    void layout()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(LayoutEntryText(text), expected);
+    }
+
+    void separator()
+    {
+        const QString line = EntrySeparator();
+        QCOMPARE(line.size(), 35);
+        QCOMPARE(line.count(QChar(0x2500)), 34);
+        QCOMPARE(line.back(), QChar(0x2014));
+    }
+
+    void areaPosition_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("啊") << 0xB0A1 << QStringLiteral("1601");
+        QTest::newRow("工") << 0xB9A4 << QStringLiteral("2504");
+        QTest::newRow("典") << 0xB5E4 << QStringLiteral("2168");
+        QTest::newRow("座") << 0xD7F9 << QStringLiteral("5589");
+        QTest::newRow("symbol row 1") << 0xA1A1 << QStringLiteral("101");
+        QTest::newRow("GBK extension, low trail byte") << 0x8140 << QString();
+        QTest::newRow("single byte") << int('{') << QString();
+        QTest::newRow("not representable") << int('?') << QString();
+    }
+    void areaPosition()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QCOMPARE(AreaPositionText(code), expected);
+    }
+
+    void emptyInputAsksAndFocuses()
+    {
+        Bench bench;
+        bench.type(QString());
+        QCOMPARE(bench.messages.messages.size(), 1);
+        const RecordedMessage &m = bench.messages.messages.front();
+        QCOMPARE(m.text, QStringLiteral("请输入要查询的字！"));
+        QCOMPARE(m.title, QStringLiteral("查询"));
+        QCOMPARE(m.icon, MessageIcon::Error);
+        QCOMPARE(bench.page.focusCount, 1);
+        QVERIFY(bench.strokeKeys.isEmpty());
+        QCOMPARE(bench.page.head, QStringLiteral("old head"));
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("old3"));
+    }
+
+    void twoTypedCharacters()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("啊阿"));
+        // The stroke table is asked for both characters and has no such key.
+        QCOMPARE(bench.strokeKeys, QStringList{QStringLiteral("啊阿")});
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("old3"));
+        QCOMPARE(bench.page.input, QStringLiteral("啊"));
+        QCOMPARE(bench.page.head, QStringLiteral("啊"));
+        QCOMPARE(bench.page.entries, Joined({kAh1, kAh2}));
+        QCOMPARE(bench.page.codes[WubiField], QStringLiteral("kbsk"));
+        QVERIFY(bench.messages.messages.isEmpty());
+    }
+
+    void rejectedCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("strokes");
+        QTest::newRow("Latin letter") << QStringLiteral("a") << QStringLiteral("old3");
+        QTest::newRow("digit found in the stroke table")
+            << QStringLiteral("1") << QStringLiteral("0");
+        QTest::newRow("blank") << QStringLiteral(" ") << QStringLiteral("old3");
+        QTest::newRow("z") << QStringLiteral("z") << QStringLiteral("old3");
+        QTest::newRow("full-width comma") << QStringLiteral("，") << QStringLiteral("old3");
+        QTest::newRow("pinyin letter with tone") << QStringLiteral("ā") << QStringLiteral("old3");
+        QTest::newRow("ü, the last of row 8") << QStringLiteral("ü") << QStringLiteral("old3");
+        QTest::newRow("not in the code page") << QStringLiteral("😀") << QStringLiteral("old3");
+    }
+    void rejectedCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, strokes);
+        Bench bench;
+        const int before = bench.data1.position();
+        bench.type(typed);
+        QCOMPARE(bench.page.input, typed.left(1));
+        QCOMPARE(bench.page.codes[TotalStrokesField], strokes);
+        QVERIFY(bench.messages.messages.isEmpty());
+        QCOMPARE(bench.page.head, QStringLiteral("old head"));
+        QCOMPARE(bench.page.entries, QStringLiteral("old entries"));
+        QCOMPARE(bench.page.word, QStringLiteral("old word"));
+        QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("old4"));
+        QCOMPARE(bench.data1.position(), before);
+    }
+
+    void passingCharactersAreSearched_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("brace, above z") << QStringLiteral("{");
+        QTest::newRow("ê, after ü in row 8") << QStringLiteral("ê");
+        QTest::newRow("bopomofo") << QStringLiteral("ㄅ");
+        QTest::newRow("box drawing") << QStringLiteral("─");
+        QTest::newRow("tab") << QStringLiteral("\t");
+    }
+    void passingCharactersAreSearched()
+    {
+        QFETCH(QString, typed);
+        Bench bench;
+        bench.type(typed);
+        QCOMPARE(bench.messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
+    }
+
+    void entryCounts()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("工"));
+        QCOMPARE(bench.page.entries, kGong);
+        QVERIFY(!bench.page.entries.contains(QChar(0x2500)));
+
+        bench.type(QStringLiteral("多"));
+        QStringList seven;
+        for (int n = 1; n <= 7; ++n)
+            seven << Duo(n);
+        QCOMPARE(bench.page.entries, Joined(seven));
+        QCOMPARE(bench.page.entries.count(EntrySeparator()), 6);
+        // Browsing goes on from the last entry gathered.
+        QCOMPARE(
+            ScrambleExplanation(bench.data1.field(QStringLiteral("jieshi")).value_or(QString())),
+            Duo(7));
+    }
+
+    void entryWithoutTextIsLeftOutWithItsSeparator()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("空"));
+        QCOMPARE(bench.page.entries, QStringLiteral("\r\n") + EntrySeparator() + kKong);
+    }
+
+    void foundFillsEveryField()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("啊"));
+        QCOMPARE(bench.page.head, QStringLiteral("啊"));
+        QCOMPARE(bench.page.word, QStringLiteral("啊"));
+        QCOMPARE(bench.page.idiom, QStringLiteral("啊"));
+        const QString expected =
+            QStringLiteral("啊 ā 叹词。") + kCRLF2 + QStringLiteral("⒈表示惊异。") + kCRLF2 +
+            QStringLiteral("⒉表示赞叹。见【呵】\r\n") + EntrySeparator() +
+            QStringLiteral("啊 á 叹词。") + kCRLF2 + QStringLiteral("①表示追问。") + kCRLF2 +
+            QStringLiteral("②表示惊疑。") + kCRLF2 + QStringLiteral("【啊哈】");
+        QCOMPARE(bench.page.entries, expected);
+        const std::array<QString, kCodeFieldCount> codes{
+            QStringLiteral("7"), QStringLiteral("kbsk"), QStringLiteral("口"), QStringLiteral("10"),
+            QStringLiteral("1601")};
+        QCOMPARE(bench.page.codes, codes);
+    }
+
+    void notFoundKeepsTheFields()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("啊"));
+        const QString entries = bench.page.entries;
+        bench.type(QStringLiteral("龙"));
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages.front().text, QStringLiteral("没有找你所要查找的字！"));
+        QCOMPARE(bench.messages.messages.front().title, QStringLiteral("查询"));
+        QCOMPARE(bench.messages.messages.front().icon, MessageIcon::Warning);
+        QCOMPARE(bench.page.input, QStringLiteral("龙"));
+        QCOMPARE(bench.page.head, QStringLiteral("啊"));
+        QCOMPARE(bench.page.entries, entries);
+        QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("1601"));
+    }
+
+    void withoutDatabaseEveryLookupIsNotFound()
+    {
+        DataView data1;
+        DataView data5;
+        PageFields page;
+        MessageRecorder messages;
+        QVERIFY(!data1.setDatabaseName(QStringLiteral("/nonexistent/data.db")));
+        CharacterLookup lookup(page, data1, data5, messages, Tables());
+        page.input = QStringLiteral("啊");
+        lookup.LookupCharacter();
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
+        QCOMPARE(page.codes[TotalStrokesField], QStringLiteral("10"));
+        // Both browsing buttons only show their messages.
+        lookup.StepForward();
+        lookup.StepBack();
+        QCOMPARE(messages.texts().mid(1), (QStringList{QStringLiteral("已到字典的结尾处！"),
+                                                       QStringLiteral("已到字典的起点处！")}));
+    }
+
+    void codePanel()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("啊"));
+        // 阿 has no radical record: both radical fields empty.
+        bench.type(QStringLiteral("阿"));
+        QCOMPARE(bench.page.codes[RadicalField], QString());
+        QCOMPARE(bench.page.codes[OutsideStrokesField], QString());
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("7"));
+        QCOMPARE(bench.page.codes[WubiField], QStringLiteral("bs"));
+        QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("1602"));
+        // 多 has neither a stroke entry nor a Wubi entry: those keep 阿's values.
+        bench.type(QStringLiteral("多"));
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("7"));
+        QCOMPARE(bench.page.codes[WubiField], QStringLiteral("bs"));
+        QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("2264"));
+        // A Wubi code from the second string.
+        bench.type(QStringLiteral("工"));
+        QCOMPARE(bench.page.codes[WubiField], QStringLiteral("aaaa"));
+        QCOMPARE(bench.page.codes[RadicalField], QStringLiteral("工"));
+        QCOMPARE(bench.page.codes[OutsideStrokesField], QStringLiteral("0"));
+    }
+
+    void pickedCharacter()
+    {
+        Bench bench;
+        QVERIFY(bench.lookup.LookupPickedCharacter(QStringLiteral("甲")));
+        QCOMPARE(bench.page.input, QStringLiteral("甲"));
+        QCOMPARE(bench.page.entries, kJia);
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("5"));
+        QVERIFY(bench.messages.messages.isEmpty());
+
+        QVERIFY(!bench.lookup.LookupPickedCharacter(QStringLiteral("龙")));
+        QCOMPARE(bench.messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
+        QCOMPARE(bench.page.input, QStringLiteral("龙"));
+        QCOMPARE(bench.page.entries, kJia);
+    }
+
+    void browsingAtBothEnds()
+    {
+        Bench bench;
+        // Start: the first record is current, as the window's load leaves it.
+        bench.lookup.StepBack();
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages.front().text, QStringLiteral("已到字典的起点处！"));
+        QCOMPARE(bench.messages.messages.front().title, QStringLiteral("查看"));
+        QCOMPARE(bench.messages.messages.front().icon, MessageIcon::Error);
+        bench.lookup.StepForward();
+        QCOMPARE(bench.page.input, QStringLiteral("啊"));
+        QCOMPARE(bench.page.entries, Joined({kAh1, kAh2}));
+
+        bench.type(QStringLiteral("丙"));
+        bench.lookup.StepForward();
+        QCOMPARE(bench.messages.messages.size(), 2);
+        QCOMPARE(bench.messages.messages.back().text, QStringLiteral("已到字典的结尾处！"));
+        QCOMPARE(bench.messages.messages.back().title, QStringLiteral("查看"));
+        bench.page.input.clear();
+        bench.lookup.StepBack();
+        QCOMPARE(bench.page.input, QStringLiteral("丙"));
+        QCOMPARE(bench.page.entries, kBing);
+        QCOMPARE(bench.messages.messages.size(), 2);
+    }
+
+    void browsingOverConsecutiveEntries()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("甲"));
+        bench.lookup.StepForward();
+        QCOMPARE(bench.page.input, QStringLiteral("乙"));
+        QCOMPARE(bench.page.entries, Joined({Yi(1), Yi(2), Yi(3)}));
+        // One step leaves all three entries of 乙 behind.
+        bench.lookup.StepForward();
+        QCOMPARE(bench.page.input, QStringLiteral("空"));
+        // Stepping back onto 空 (two entries) lands on its last one again and
+        // again: each press shows 空.
+        bench.type(QStringLiteral("丙"));
+        for (int press = 0; press < 2; ++press) {
+            bench.lookup.StepBack();
+            QCOMPARE(bench.page.input, QStringLiteral("空"));
+        }
+        bench.type(QStringLiteral("甲"));
+        bench.lookup.StepForward();
+        bench.lookup.StepBack();
+        QCOMPARE(bench.page.input, QStringLiteral("乙"));
+        QVERIFY(bench.messages.messages.isEmpty());
+    }
+
+    void browsingOntoAnEntryHoldingItsCharacterAlone()
+    {
+        Bench bench;
+        bench.type(QStringLiteral("甲"));
+        bench.lookup.StepBack();
+        QCOMPARE(bench.page.input, QString());
+        QCOMPARE(bench.messages.texts(), QStringList{QStringLiteral("请输入要查询的字！")});
+    }
+
+    void doubleClickedCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<QString>("input");   // Text1 afterwards
+        QTest::addColumn<QString>("message"); // empty: none
+        const QString text = QStringLiteral("啊 ā 叹词。\r\n\r\n⒈表示惊异。见【工】\r\n") +
+                             EntrySeparator() + QStringLiteral("阿");
+        const int separator = text.indexOf(QChar(0x2500));
+        QTest::newRow("hanzi") << text << text.indexOf(QStringLiteral("工")) << QStringLiteral("工")
+                               << QString();
+        QTest::newRow("Latin letter of a pinyin") << text << 2 << QString() << QString();
+        QTest::newRow("blank") << text << 1 << QString() << QString();
+        QTest::newRow("full-width stop")
+            << text << text.indexOf(QStringLiteral("。")) << QString() << QString();
+        QTest::newRow("sense marker")
+            << text << text.indexOf(QStringLiteral("⒈")) << QString() << QString();
+        QTest::newRow("bracket") << text << text.indexOf(QStringLiteral("【")) << QString()
+                                 << QString();
+        QTest::newRow("line break")
+            << text << text.indexOf(QLatin1Char('\r')) << QString() << QString();
+        QTest::newRow("separator line")
+            << text << separator << QStringLiteral("─") << QStringLiteral("没有找你所要查找的字！");
+        QTest::newRow("end of the text") << text << int(text.size()) << QString() << QString();
+    }
+    void doubleClickedCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        Bench bench;
+        bench.lookup.LookupClickedCharacter(text, selectionStart);
+        QCOMPARE(bench.page.input, input);
+        QCOMPARE(bench.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (input == QStringLiteral("工"))
+            QCOMPARE(bench.page.entries, kGong);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLookup)
+#include "tst_lookup.moc"
