@@ -64,10 +64,11 @@ void ButtonCanvas::LineTo(int x, int y, qint32 color)
             x0 += sx;
         }
     } else {
+        // A steep line steps sideways already at the half-way tie.
         int err = 2 * dx - dy;
         for (int i = 0; i < dy; ++i) {
             set(x0, y0, color);
-            if (err > 0) {
+            if (err >= 0) {
                 x0 += sx;
                 err -= 2 * dy;
             }

@@ -1,0 +1,2 @@
+# The button control: drawing, input, persistence.
+teslivo_add_test(tst_tonebutton_render teslivo_widgets)
