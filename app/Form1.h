@@ -6,6 +6,7 @@
 #include "CharacterLookup.h"
 #include "CharacterPage.h"
 #include "DataView.h"
+#include "Form4.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -17,7 +18,6 @@
 
 class ClickLabel;
 class EntryTextBox;
-class Form4;
 class InputBox;
 class MessageInterface;
 class QButtonGroup;

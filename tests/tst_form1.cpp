@@ -1,0 +1,434 @@
+// The main window driven as a user does: start-up, Enter and "查", the input
+// box, page switching, the double-click lookup, the finders' lookup, the title
+// strip and the links, on a small data.db.
+#include "ClickLabel.h"
+#include "EntryTextBox.h"
+#include "Form1.h"
+#include "LookupFixture.h"
+#include "MessageRecorder.h"
+#include "ShippingSettings.h"
+#include "TitleDragFilter.h"
+#include "ToneButton.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+#include <memory>
+
+using namespace LookupFixture;
+
+namespace
+{
+
+const QString kNotFound = QStringLiteral("没有找你所要查找的字！");
+
+// Typing as a user does: Latin-1 keys as key presses, Chinese as the input
+// method commits it.
+void Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+// The main window on the fixture, shown, messages and opened links recorded.
+struct Window {
+    DataFixture fixture;
+    MessageRecorder messages;
+    QList<QUrl> opened;
+    std::unique_ptr<Form1> form;
+
+    explicit Window(const QString &directory = QString())
+    {
+        Fill(fixture);
+        Form1Setup setup;
+        setup.programDirectory =
+            directory.isEmpty() ? QFileInfo(fixture.path()).absolutePath() : directory;
+        setup.messages = &messages;
+        setup.tables = Tables();
+        setup.openUrl = [this](const QUrl &url) { opened.append(url); };
+        setup.showSplash = false;
+        form = std::make_unique<Form1>(setup);
+        form->show();
+        form->activateWindow();
+    }
+
+    template <typename T> T *get(const QString &name) const
+    {
+        T *child = form->findChild<T *>(name);
+        if (!child)
+            qFatal("no control %s", qPrintable(name));
+        return child;
+    }
+    QLineEdit *text(const QString &name) const { return get<QLineEdit>(name); }
+    EntryTextBox *entries() const { return get<EntryTextBox>(QStringLiteral("Text2")); }
+
+    void typeAndPressEnter(const QString &typed) const
+    {
+        QLineEdit *input = text(QStringLiteral("Text1"));
+        input->clear();
+        Type(input, typed);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+
+    // A left click in the middle of a control, as the user makes it.
+    static void click(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+};
+
+QString Shown(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A widget that counts the events it receives, to see what the filter passes on.
+class Strip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+    int moves = 0;
+    int paints = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseMoveEvent(QMouseEvent *) override { ++moves; }
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+// The finders call the main window's lookup with the picked list entry.
+class StandInFinder : public QDialog
+{
+public:
+    StandInFinder(Form1 &form, const QStringList &characters)
+    {
+        list = new QListWidget(this);
+        list->addItems(characters);
+        list->resize(200, 300);
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, &form](QListWidgetItem *item) {
+            form.LookupPickedCharacter(this, item->text());
+        });
+    }
+    void pick(int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        const QRect place = list->visualItemRect(item);
+        // The first press of a double-click picks the row, the second opens it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    QListWidget *list = nullptr;
+};
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp()
+    {
+        Window w;
+        Form1 &form = *w.form;
+        QCOMPARE(form.size(), QSize(638, 550));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Teslivo(电子版)"));
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        // Rounded corners: the corner pixels are cut, the edges between them kept.
+        const QRegion mask = form.mask();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(637, 0), QPoint(0, 549), QPoint(637, 549),
+                                    QPoint(3, 3), QPoint(634, 546)})
+            QVERIFY2(!mask.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint inside : {QPoint(319, 0), QPoint(0, 275), QPoint(637, 275),
+                                    QPoint(319, 549), QPoint(20, 20), QPoint(617, 529)})
+            QVERIFY(mask.contains(inside));
+        QCOMPARE(form.appendixAddress(),
+                 QFileInfo(w.fixture.path()).absolutePath() + QStringLiteral("/fulu/hypy.htm"));
+        QVERIFY(w.get<QPushButton>(QStringLiteral("Option1_0"))->isChecked());
+        QVERIFY(!form.findChild<QPushButton *>(QStringLiteral("Option1_3")));
+        QVERIFY(w.get<QGroupBox>(QStringLiteral("Frame4_0"))->isVisible());
+        for (const char *hidden : {"Frame4_1", "Frame4_2", "Frame4_5"})
+            QVERIFY(!w.get<QGroupBox>(QLatin1String(hidden))->isVisible());
+        QVERIFY(form.Data1.isOpen() && form.Data2.isOpen() && form.Data3.isOpen() &&
+                form.Data5.isOpen());
+        QTRY_VERIFY(w.text(QStringLiteral("Text1"))->hasFocus());
+        QVERIFY(w.messages.messages.isEmpty());
+    }
+
+    void startsWithoutDatabase()
+    {
+        QTemporaryDir empty;
+        Window w(empty.path());
+        // One report of the engine's message, after the window is up.
+        QTRY_COMPARE(w.messages.messages.size(), 1);
+        QVERIFY(!w.messages.messages.front().text.isEmpty());
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Teslivo(电子版)"));
+        QVERIFY(!w.form->mask().isEmpty());
+        w.typeAndPressEnter(QStringLiteral("啊"));
+        QCOMPARE(w.messages.messages.size(), 2);
+        QCOMPARE(w.messages.messages.back().text, kNotFound);
+    }
+
+    void enterDoesWhatSearchButtonDoes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("entries");
+        QTest::newRow("found") << QStringLiteral("啊") << QStringList() << QStringLiteral("啊")
+                               << Shown(Joined({kAh1, kAh2}));
+        QTest::newRow("empty") << QString() << QStringList{QStringLiteral("请输入要查询的字！")}
+                               << QString() << QString();
+        QTest::newRow("not found")
+            << QStringLiteral("龙") << QStringList{kNotFound} << QString() << QString();
+    }
+    void enterDoesWhatSearchButtonDoes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, head);
+        QFETCH(QString, entries);
+        for (const bool byEnter : {true, false}) {
+            Window w;
+            QLineEdit *input = w.text(QStringLiteral("Text1"));
+            if (byEnter) {
+                w.typeAndPressEnter(typed);
+            } else {
+                Type(input, typed);
+                Window::click(w.get<ToneButton>(QStringLiteral("toneButton2")));
+            }
+            QCOMPARE(w.messages.texts(), messages);
+            QCOMPARE(w.text(QStringLiteral("Text9"))->text(), head);
+            QCOMPARE(w.entries()->toPlainText(), entries);
+            QCOMPARE(w.text(QStringLiteral("Text3"))->text(), head);
+            QCOMPARE(w.text(QStringLiteral("Text4"))->text(), head);
+            if (typed.isEmpty())
+                QTRY_VERIFY(input->hasFocus());
+        }
+    }
+
+    void codePanelBoxes()
+    {
+        Window w;
+        w.typeAndPressEnter(QStringLiteral("啊"));
+        const QStringList expected = {QStringLiteral("7"), QStringLiteral("kbsk"),
+                                      QStringLiteral("口"), QStringLiteral("10"),
+                                      QStringLiteral("1601")};
+        for (int i = 0; i < expected.size(); ++i) {
+            QLineEdit *box = w.text(QStringLiteral("Text14_%1").arg(i));
+            QCOMPARE(box->text(), expected.at(i));
+            QVERIFY(box->isReadOnly());
+        }
+    }
+
+    void clickSelectsTheInput()
+    {
+        Window w;
+        QLineEdit *input = w.text(QStringLiteral("Text1"));
+        w.typeAndPressEnter(QStringLiteral("啊"));
+        Window::click(input);
+        QCOMPARE(input->selectedText(), QStringLiteral("啊"));
+        Type(input, QStringLiteral("工"));
+        QCOMPARE(input->text(), QStringLiteral("工"));
+    }
+
+    void pageSwitchKeepsContents()
+    {
+        Window w;
+        w.typeAndPressEnter(QStringLiteral("啊"));
+        const QString entries = w.entries()->toPlainText();
+        for (const int k : {1, 2, 5, 0}) {
+            Window::click(w.get<QPushButton>(QStringLiteral("Option1_%1").arg(k)));
+            for (const int page : {0, 1, 2, 5})
+                QCOMPARE(w.get<QGroupBox>(QStringLiteral("Frame4_%1").arg(page))->isVisible(),
+                         page == k);
+            QVERIFY(w.get<QPushButton>(QStringLiteral("Option1_%1").arg(k))->isChecked());
+        }
+        QCOMPARE(w.text(QStringLiteral("Text1"))->text(), QStringLiteral("啊"));
+        QCOMPARE(w.text(QStringLiteral("Text9"))->text(), QStringLiteral("啊"));
+        QCOMPARE(w.entries()->toPlainText(), entries);
+        QCOMPARE(w.text(QStringLiteral("Text3"))->text(), QStringLiteral("啊"));
+    }
+
+    void doubleClickInTheEntryText_data()
+    {
+        QTest::addColumn<QString>("shown");   // character whose entries are shown
+        QTest::addColumn<QString>("clicked"); // character double-clicked ...
+        QTest::addColumn<int>("occurrence");  // ... its n-th occurrence in the text
+        QTest::addColumn<QString>("input");   // Text1 afterwards
+        QTest::addColumn<QStringList>("messages");
+        const QString untouched = QStringLiteral("x");
+        QTest::newRow("hanzi inside a run of hanzi")
+            << QStringLiteral("啊") << QStringLiteral("惊") << 0 << QStringLiteral("惊")
+            << QStringList{kNotFound};
+        QTest::newRow("hanzi in the dictionary") << QStringLiteral("工") << QStringLiteral("工")
+                                                 << 1 << QStringLiteral("工") << QStringList();
+        QTest::newRow("Latin letter")
+            << QStringLiteral("工") << QStringLiteral("g") << 0 << untouched << QStringList();
+        QTest::newRow("sense marker")
+            << QStringLiteral("啊") << QStringLiteral("⒈") << 0 << untouched << QStringList();
+        QTest::newRow("bracket") << QStringLiteral("啊") << QStringLiteral("【") << 0 << untouched
+                                 << QStringList();
+        QTest::newRow("separator line") << QStringLiteral("啊") << QStringLiteral("─") << 5
+                                        << QStringLiteral("─") << QStringList{kNotFound};
+    }
+    void doubleClickInTheEntryText()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, clicked);
+        QFETCH(int, occurrence);
+        QFETCH(QString, input);
+        QFETCH(QStringList, messages);
+        Window w;
+        w.typeAndPressEnter(shown);
+        w.text(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+        EntryTextBox *box = w.entries();
+        const QString text = box->toPlainText();
+        int position = -1;
+        for (int n = 0; n <= occurrence; ++n)
+            position = text.indexOf(clicked, position + 1);
+        QVERIFY(position >= 0);
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        const QPoint inside = box->cursorRect(cursor).center() + QPoint(3, 0);
+        QCOMPARE(box->characterAt(inside), position);
+
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, inside);
+        QCOMPARE(w.text(QStringLiteral("Text1"))->text(), input);
+        QCOMPARE(w.messages.texts(), messages);
+        if (input == shown)
+            QCOMPARE(w.text(QStringLiteral("Text9"))->text(), shown);
+    }
+
+    void finderForm()
+    {
+        Window w;
+        StandInFinder finder(*w.form, {QStringLiteral("龙"), QStringLiteral("甲")});
+        finder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finder));
+        finder.pick(0);
+        QCOMPARE(w.messages.texts(), QStringList{kNotFound});
+        QVERIFY(finder.isVisible());
+        QCOMPARE(w.text(QStringLiteral("Text1"))->text(), QStringLiteral("龙"));
+
+        finder.pick(1);
+        QVERIFY(!finder.isVisible());
+        QCOMPARE(w.messages.messages.size(), 1);
+        QCOMPARE(w.text(QStringLiteral("Text1"))->text(), QStringLiteral("甲"));
+        QCOMPARE(w.text(QStringLiteral("Text9"))->text(), QStringLiteral("甲"));
+        QCOMPARE(w.entries()->toPlainText(), kJia);
+        QCOMPARE(w.text(QStringLiteral("Text14_3"))->text(), QStringLiteral("5"));
+    }
+
+    void dragFilterPassesOnWhatItDoesNotHandle()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *strip = new Strip(&window);
+        strip->setGeometry(0, 0, 300, 30);
+        TitleDragFilter filter(&window);
+        strip->installEventFilter(&filter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(strip->paints > 0);
+
+        QTest::mousePress(strip, Qt::RightButton, {}, QPoint(50, 10));
+        QTest::mouseMove(strip, QPoint(60, 12));
+        QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(60, 12));
+        QCOMPARE(strip->presses, 1);
+        QVERIFY(strip->moves >= 1);
+
+        // A left press is the filter's: the strip does not see it, the window follows.
+        const QPoint start = window.pos();
+        const int moves = strip->moves;
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
+        QTest::mouseMove(strip, QPoint(80, 25));
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(80, 25));
+        QCOMPARE(strip->presses, 1);
+        QCOMPARE(strip->moves, moves);
+        QCOMPARE(window.pos(), start + QPoint(30, 15));
+    }
+
+    void titleStrip()
+    {
+        Window w;
+        Form1 &form = *w.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget *strip = w.get<QLabel>(QStringLiteral("Picture1"));
+        QCOMPARE(strip->toolTip(), QStringLiteral("移动窗口"));
+        // A press on a blank part of the strip moves the window.
+        const QPoint start = form.pos();
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(300, 14));
+        QTest::mouseMove(strip, QPoint(310, 20));
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(310, 20));
+        QCOMPARE(form.pos(), start + QPoint(10, 6));
+
+        // The minimise and close pictures click instead of moving.
+        auto *minimise = w.get<ClickLabel>(QStringLiteral("Picture5"));
+        auto *close = w.get<ClickLabel>(QStringLiteral("Picture2"));
+        QCOMPARE(minimise->toolTip(), QStringLiteral("最小化"));
+        QCOMPARE(close->toolTip(), QStringLiteral("关闭"));
+        const QPoint before = form.pos();
+        Window::click(minimise);
+        QTRY_VERIFY(form.isMinimized());
+        QCOMPARE(form.pos(), before);
+        form.showNormal();
+        Window::click(close);
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(form.pos(), before);
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("mail");
+        QTest::newRow("web site") << QStringLiteral("Label13")
+                                  << QString::fromUtf8(TESLIVO_WEB_ADDRESS) << false;
+        QTest::newRow("mail") << QStringLiteral("Label3") << QString::fromUtf8(TESLIVO_MAIL_ADDRESS)
+                              << true;
+        QTest::newRow("spare mail")
+            << QStringLiteral("Label6") << QString::fromUtf8(TESLIVO_MAIL_ADDRESS_2) << true;
+    }
+    void links()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, address);
+        QFETCH(bool, mail);
+        Window w;
+        auto *link = w.get<ClickLabel>(label);
+        QCOMPARE(link->text(), address);
+        QVERIFY(!link->toolTip().isEmpty());
+        QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+        Window::click(link);
+        QCOMPARE(w.opened.size(), 1);
+        const QUrl url = w.opened.front();
+        if (mail) {
+            QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+            QCOMPARE(url.path(), address);
+            QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                     QString::fromUtf8(TESLIVO_MAIL_SUBJECT));
+        } else {
+            QCOMPARE(url, QUrl::fromUserInput(address));
+        }
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,120 @@
+// The splash window: place, ticks, clicks, and the about button of the main window.
+#include "ClickLabel.h"
+#include "Form1.h"
+#include "Form4.h"
+#include "MessageRecorder.h"
+#include "ToneButton.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+int OpenSplashWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Form4 *>(widget) && widget->isVisible())
+            ++count;
+    return count;
+}
+
+void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace
+
+class TestForm4 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // Each test starts without a splash window left over.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<Form4 *>(widget))
+                delete widget;
+    }
+
+    void loadPlacesShowsAndTicks()
+    {
+        QPointer<Form4> splash = new Form4;
+        splash->Form_Load();
+        QCOMPARE(splash->geometry(), QRect(200, 200, 401, 280));
+        QVERIFY(splash->isVisible());
+        QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(splash->tickCount(), qint16(1));
+
+        // Three ticks leave it open; the fourth closes it.
+        for (int tick = 0; tick < 3; ++tick)
+            splash->Timer1_Timer();
+        QVERIFY(splash->isVisible());
+        splash->Timer1_Timer();
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(!splash);
+    }
+
+    void clickCloses_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("credit label") << QStringLiteral("Label1");
+        QTest::newRow("picture") << QString();
+    }
+    void clickCloses()
+    {
+        QFETCH(QString, target);
+        QPointer<Form4> splash = new Form4;
+        splash->Form_Load();
+        QWidget *widget = target.isEmpty() ? splash.data() : splash->findChild<QWidget *>(target);
+        QVERIFY(widget);
+        if (!target.isEmpty())
+            QVERIFY(qobject_cast<ClickLabel *>(widget));
+        // A click on the picture away from the label.
+        const QPoint at = target.isEmpty() ? QPoint(20, 20) : widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!splash);
+    }
+
+    void startUpAndAboutButton()
+    {
+        QTemporaryDir empty;
+        MessageRecorder messages;
+        Form1Setup setup;
+        setup.programDirectory = empty.path();
+        setup.messages = &messages;
+        Form1 form(setup);
+        QPointer<Form4> first = form.splash();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(OpenSplashWindows(), 1);
+        form.show();
+
+        // A second showing while it is open leaves the one window and its count.
+        first->Timer1_Timer();
+        Click(form.findChild<ToneButton *>(QStringLiteral("toneButton5")));
+        QCOMPARE(form.splash(), first.data());
+        QCOMPARE(first->tickCount(), qint16(2));
+        QCOMPARE(OpenSplashWindows(), 1);
+
+        // Once closed, the button shows a new one from the start.
+        first->close();
+        QTRY_VERIFY(!first);
+        Click(form.findChild<ToneButton *>(QStringLiteral("toneButton5")));
+        QVERIFY(form.splash() && form.splash()->isVisible());
+        QCOMPARE(form.splash()->tickCount(), qint16(1));
+        QCOMPARE(OpenSplashWindows(), 1);
+    }
+};
+
+QTEST_MAIN(TestForm4)
+#include "tst_form4.moc"
