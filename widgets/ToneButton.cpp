@@ -889,7 +889,9 @@ void ToneButton::mouseReleaseEvent(QMouseEvent *event)
         PaintButton(0, false);
     const bool wasDoubleClick = m_releaseEndsDoubleClick;
     m_releaseEndsDoubleClick = false;
-    if (!wasDoubleClick && rect().contains(event->position().toPoint()))
+    // Released over the button: the cut corners of its region do not count.
+    const QRegion area = mask().isEmpty() ? QRegion(rect()) : mask();
+    if (!wasDoubleClick && area.contains(event->position().toPoint()))
         handleClick();
 }
 
