@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev libbenchmark-dev
   fonts-noto-cjk
-  unicode-data rime-data-wubi rime-essay
+  unicode-data rime-data-wubi rime-essay bzip2
   nodejs npm
   xvfb x11-utils imagemagick
 )

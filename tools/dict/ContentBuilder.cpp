@@ -1,0 +1,680 @@
+#include "ContentBuilder.h"
+
+#include "EntryText.h"
+#include "PinyinText.h"
+#include "RadicalCatalogue.h"
+#include "ScrambleText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QSaveFile>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <tuple>
+
+#ifdef TESLIVO_HAVE_SEARCH_INDEX
+#include "SearchIndex.h"
+#endif
+
+namespace
+{
+
+// Positions in the tables are kept in 16-bit signed integers by the lookups.
+constexpr qsizetype kMaxTableLength = 32767;
+
+// Word explanations inside a character entry: enough to tell the senses apart.
+constexpr int kInlineSenses = 2;
+constexpr int kInlineLength = 80;
+
+struct Reading {
+    QString marked;
+    PinyinSyllable syllable;
+};
+
+QList<Reading> ParsedReadings(const CharacterInfo &info, int *unparsed)
+{
+    QList<Reading> readings;
+    for (const QString &marked : info.readings) {
+        const auto syllable = ParsePinyinSyllable(marked);
+        if (!syllable) {
+            ++*unparsed;
+            continue;
+        }
+        bool seen = false;
+        for (const Reading &r : readings)
+            seen = seen || r.syllable == *syllable;
+        if (!seen)
+            readings.append({marked, *syllable});
+    }
+    return readings;
+}
+
+// Sort key of a word or idiom: shorter words first, so that a word stands
+// before every longer one that contains it (the word page shows the first
+// record containing the chosen word), then by toneless pinyin, tones, text.
+struct WordKey {
+    qsizetype length = 0;
+    QString letters;
+    QString tones;
+    QString text;
+    bool operator<(const WordKey &other) const
+    {
+        return std::tie(length, letters, tones, text) <
+               std::tie(other.length, other.letters, other.tones, other.text);
+    }
+};
+
+WordKey KeyOfWord(const SourceWord &word)
+{
+    WordKey key;
+    key.length = word.text.toUcs4().size();
+    QStringList letters;
+    for (const QString &s : word.syllables) {
+        const auto syllable = ParsePinyinSyllable(s);
+        letters << (syllable ? syllable->letters : s);
+        key.tones += QChar(char16_t(u'0' + (syllable ? syllable->tone : 0)));
+    }
+    key.letters = letters.join(u' ');
+    key.text = word.text;
+    return key;
+}
+
+int StrokesOutsideRadical(const CharacterInfo &info)
+{
+    if (!info.radical.isEmpty() && info.radicalStrokes >= 0 && info.totalStrokes > 0 &&
+        info.totalStrokes >= info.radicalStrokes)
+        return info.totalStrokes - info.radicalStrokes;
+    if (info.kangxiRadical <= 0)
+        return -1;
+    // The index counts 巜 as 巛 less one stroke; outside its radical it has none.
+    return std::max(0, info.residualStrokes);
+}
+
+QString KangxiRadicalCharacter(const ContentSources &sources, const CharacterInfo &info)
+{
+    if (info.kangxiRadical <= 0)
+        return {};
+    if (info.simplifiedRadical && sources.kangxiRadicals.contains(-info.kangxiRadical))
+        return sources.kangxiRadicals.value(-info.kangxiRadical);
+    return sources.kangxiRadicals.value(info.kangxiRadical);
+}
+
+bool IsLevelOne(int gbCode)
+{
+    return gbCode >= 1601 && gbCode <= 5594;
+}
+
+void ComposeCharacters(const ContentSources &sources, ContentRecords *records)
+{
+    // Which words each character occurs in, and at which position.
+    QHash<char32_t, std::vector<std::pair<qsizetype, qsizetype>>> occurrences;
+    for (qsizetype w = 0; w < qsizetype(sources.words.size()); ++w) {
+        const SourceWord &word = sources.words[w];
+        if (word.text.contains(u'，'))
+            continue; // sayings, not words of the character
+        const QList<uint> ucs = word.text.toUcs4();
+        if (ucs.size() != word.syllables.size())
+            continue;
+        for (qsizetype p = 0; p < ucs.size(); ++p)
+            if (ucs[p] >= kFirstIdeograph && ucs[p] <= kLastIdeograph)
+                occurrences[ucs[p]].push_back({w, p});
+    }
+
+    std::vector<qint64> frequencies(sources.words.size());
+    for (size_t w = 0; w < sources.words.size(); ++w)
+        frequencies[w] = WordFrequency(sources, sources.words[w].text);
+
+    struct Pending {
+        PinyinSyllable syllable;
+        int strokes;
+        char32_t code;
+        int readingIndex;
+        ContentRecords::Character record;
+    };
+    std::vector<Pending> pending;
+    int unparsed = 0, withoutGloss = 0, withoutWords = 0, characters = 0;
+
+    for (auto it = sources.characters.cbegin(); it != sources.characters.cend(); ++it) {
+        const CharacterInfo &info = it.value();
+        const QList<Reading> readings = ParsedReadings(info, &unparsed);
+        if (readings.isEmpty())
+            continue;
+        ++characters;
+
+        // Each word goes under the reading it is pronounced with there. A word
+        // whose tone differs (neutral tone, sandhi) goes under the reading with
+        // its letters that most words have.
+        std::vector<std::vector<qsizetype>> wordsOfReading(readings.size());
+        std::vector<std::pair<qsizetype, PinyinSyllable>> toneless;
+        for (const auto &[w, p] : occurrences.value(it.key())) {
+            const auto syllable = ParsePinyinSyllable(sources.words[w].syllables.at(p));
+            if (!syllable)
+                continue;
+            const auto exact =
+                std::find_if(readings.cbegin(), readings.cend(),
+                             [&](const Reading &r) { return r.syllable == *syllable; });
+            if (exact != readings.cend())
+                wordsOfReading[exact - readings.cbegin()].push_back(w);
+            else
+                toneless.emplace_back(w, *syllable);
+        }
+        for (const auto &[w, syllable] : toneless) {
+            qsizetype best = -1;
+            for (qsizetype r = 0; r < readings.size(); ++r)
+                if (readings[r].syllable.letters == syllable.letters &&
+                    (best < 0 || wordsOfReading[r].size() > wordsOfReading[best].size()))
+                    best = r;
+            if (best >= 0)
+                wordsOfReading[best].push_back(w);
+        }
+
+        QStringList senses;
+        for (const QString &simple : info.simplified)
+            senses << QStringLiteral("“%1”的繁体字。").arg(simple);
+        senses << SplitGloss(info.definition);
+        if (senses.isEmpty())
+            for (const QString &variant : info.variants.mid(0, 1))
+                senses << QStringLiteral("同“%1”。").arg(variant);
+        if (senses.isEmpty()) {
+            // No gloss anywhere: at least tell the reader where the character
+            // is explained and how it is built.
+            ++withoutGloss;
+            QString sense;
+            if (info.referencePage > 0)
+                sense = QStringLiteral("见《汉语大字典》第%1卷第%2页")
+                            .arg(info.referenceVolume)
+                            .arg(info.referencePage);
+            const QString radical =
+                info.radical.isEmpty() ? KangxiRadicalCharacter(sources, info) : info.radical;
+            if (!radical.isEmpty() && info.totalStrokes > 0)
+                sense += (sense.isEmpty() ? QString() : QStringLiteral("；")) +
+                         QStringLiteral("“%1”部，共%2画").arg(radical).arg(info.totalStrokes);
+            if (!sense.isEmpty())
+                senses << sense + u'。';
+        }
+
+        for (qsizetype r = 0; r < readings.size(); ++r) {
+            std::vector<qsizetype> &list = wordsOfReading[r];
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end()); // 乾乾 holds 乾 twice
+            const QString head = info.text;
+            auto rank = [&](qsizetype w) {
+                const SourceWord &word = sources.words[w];
+                return std::make_tuple(-frequencies[w], !word.text.startsWith(head),
+                                       word.text.size(), word.text);
+            };
+            std::sort(list.begin(), list.end(),
+                      [&](qsizetype a, qsizetype b) { return rank(a) < rank(b); });
+            QList<EntryWord> words;
+            for (qsizetype w : list) {
+                if (words.size() == kWordsPerReading)
+                    break;
+                const SourceWord &word = sources.words[w];
+                const QString explanation =
+                    InlineWordExplanation(word.explanation, kInlineSenses, kInlineLength);
+                if (!explanation.isEmpty())
+                    words.append({word.text, explanation});
+            }
+            if (senses.isEmpty() && words.isEmpty()) {
+                ++withoutWords;
+                continue; // nothing useful to show under this reading
+            }
+            Pending p{readings[r].syllable, info.totalStrokes, it.key(), int(r), {}};
+            p.record.hanzi = QChar(kHeadMarker) + head;
+            p.record.text = CharacterEntryText(head, readings[r].marked, senses, words);
+            pending.push_back(std::move(p));
+        }
+    }
+
+    // Pinyin order as in a printed dictionary: syllable, tone, strokes.
+    std::sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
+        return std::tie(a.syllable.letters, a.syllable.tone, a.strokes, a.code, a.readingIndex) <
+               std::tie(b.syllable.letters, b.syllable.tone, b.strokes, b.code, b.readingIndex);
+    });
+    QSet<QString> heads;
+    for (Pending &p : pending) {
+        heads.insert(p.record.hanzi);
+        records->zi.push_back(std::move(p.record));
+    }
+    records->summary
+        << QStringLiteral("zi: %1 records, %2 characters (%3 of them read, %4 readings not pinyin, "
+                          "%5 characters without gloss, %6 readings left out with nothing to show)")
+               .arg(records->zi.size())
+               .arg(heads.size())
+               .arg(characters)
+               .arg(unparsed)
+               .arg(withoutGloss)
+               .arg(withoutWords);
+}
+
+void ComposeWordsAndIdioms(const ContentSources &sources, ContentRecords *records)
+{
+    std::vector<std::pair<WordKey, qsizetype>> order;
+    order.reserve(sources.words.size());
+    for (qsizetype w = 0; w < qsizetype(sources.words.size()); ++w)
+        order.emplace_back(KeyOfWord(sources.words[w]), w);
+    std::sort(order.begin(), order.end());
+
+    for (const auto &[key, w] : order) {
+        const SourceWord &word = sources.words[w];
+        const QString explanation = WordExplanationText(word.explanation);
+        if (explanation.isEmpty())
+            continue;
+        records->ci.push_back({word.text, word.syllables.join(u' '), explanation});
+    }
+
+    std::vector<std::pair<WordKey, qsizetype>> idioms;
+    for (const QString &idiom : sources.idioms) {
+        const qsizetype w = sources.wordIndex.value(idiom, -1);
+        if (w >= 0)
+            idioms.emplace_back(KeyOfWord(sources.words[w]), w);
+    }
+    std::sort(idioms.begin(), idioms.end());
+    for (const auto &[key, w] : idioms) {
+        const QString explanation = WordExplanationText(sources.words[w].explanation);
+        if (!explanation.isEmpty())
+            records->cy.push_back({sources.words[w].text, explanation});
+    }
+    records->summary << QStringLiteral("ci: %1 records").arg(records->ci.size());
+    records->summary << QStringLiteral("cy: %1 records (of %2 idioms listed)")
+                            .arg(records->cy.size())
+                            .arg(sources.idioms.size());
+}
+
+void ComposeRadicals(const ContentSources &sources, ContentRecords *records)
+{
+    int fromPackage = 0;
+    for (auto it = sources.characters.cbegin(); it != sources.characters.cend(); ++it) {
+        const CharacterInfo &info = it.value();
+        QString radical = info.radical;
+        if (radical.isEmpty())
+            radical = KangxiRadicalCharacter(sources, info);
+        else
+            ++fromPackage;
+        const int strokes = StrokesOutsideRadical(info);
+        if (radical.isEmpty() || strokes < 0)
+            continue;
+        records->bs.push_back({info.text, radical, strokes});
+    }
+    records->summary
+        << QStringLiteral(
+               "bs: %1 records (%2 with the simplified radical as written, the rest with "
+               "the radical of the radical-stroke index)")
+               .arg(records->bs.size())
+               .arg(fromPackage);
+}
+
+QString StrokeTable(const ContentSources &sources, int *entries)
+{
+    std::vector<std::pair<int, QString>> rows;
+    for (const CharacterInfo &info : sources.characters)
+        if (IsLevelOne(info.gbCode) && info.totalStrokes > 0)
+            rows.emplace_back(info.gbCode, info.text + QString::number(info.totalStrokes) + u' ');
+    std::sort(rows.begin(), rows.end());
+    QString table;
+    for (const auto &row : rows)
+        table += row.second;
+    *entries = int(rows.size());
+    return table;
+}
+
+std::pair<QString, QString> PinyinIndex(const ContentSources &sources, int *syllablesFirst,
+                                        int *syllablesSecond)
+{
+    std::map<QString, std::vector<const CharacterInfo *>> runs;
+    int unparsed = 0;
+    for (const CharacterInfo &info : sources.characters)
+        for (const Reading &reading : ParsedReadings(info, &unparsed)) {
+            auto &run = runs[reading.syllable.letters];
+            if (std::find(run.begin(), run.end(), &info) == run.end())
+                run.push_back(&info);
+        }
+    // GB2312 characters first, commonest first; then the rest by code point.
+    QString first, second;
+    *syllablesFirst = *syllablesSecond = 0;
+    for (auto &[syllable, run] : runs) {
+        std::sort(run.begin(), run.end(), [](const CharacterInfo *a, const CharacterInfo *b) {
+            const bool aGb = a->gbCode > 0, bGb = b->gbCode > 0;
+            if (aGb != bGb)
+                return aGb;
+            if (aGb && a->frequency != b->frequency)
+                return a->frequency > b->frequency;
+            if (aGb)
+                return a->gbCode < b->gbCode;
+            return a->text.toUcs4().value(0) < b->text.toUcs4().value(0);
+        });
+        QString record = syllable + u' ';
+        for (const CharacterInfo *info : run)
+            record += info->text;
+        record += u' ';
+        if (syllable < u"q") {
+            first += record;
+            ++*syllablesFirst;
+        } else {
+            second += record;
+            ++*syllablesSecond;
+        }
+    }
+    return {first, second};
+}
+
+QString RadicalIndex(const ContentSources &sources, int *sections, int *characters,
+                     QStringList *unfiled)
+{
+    QHash<QString, std::vector<const CharacterInfo *>> runs;
+    for (const CharacterInfo &info : sources.characters) {
+        if (info.radical.isEmpty())
+            continue;
+        const QString label = CatalogueRadicalFor(info.radical, info.kangxiRadical,
+                                                  KangxiRadicalCharacter(sources, info));
+        if (label.isEmpty()) {
+            if (!unfiled->contains(info.radical))
+                *unfiled << info.radical;
+            continue;
+        }
+        runs[label].push_back(&info);
+    }
+    QString table;
+    *sections = *characters = 0;
+    for (const QString &radical : CatalogueRadicals()) {
+        auto run = runs.value(radical);
+        if (run.empty())
+            continue;
+        // As a printed index: by strokes outside the radical, GB2312
+        // characters in their (pinyin) order before the rarer ones.
+        auto key = [](const CharacterInfo *c) {
+            return std::make_tuple(StrokesOutsideRadical(*c), c->gbCode == 0, c->gbCode,
+                                   c->text.toUcs4().value(0));
+        };
+        std::sort(run.begin(), run.end(),
+                  [&](const CharacterInfo *a, const CharacterInfo *b) { return key(a) < key(b); });
+        table += radical + QStringLiteral("部○");
+        for (const CharacterInfo *c : run)
+            table += c->text;
+        table += u'●';
+        ++*sections;
+        *characters += int(run.size());
+    }
+    return table;
+}
+
+std::pair<QString, QString> WubiTable(const ContentSources &sources, int *entriesFirst,
+                                      int *entriesSecond)
+{
+    std::vector<std::tuple<QString, int, QString>> entries;
+    for (const CharacterInfo &info : sources.characters)
+        if (info.gbCode > 0 && !info.wubi.isEmpty())
+            entries.emplace_back(info.wubi, info.gbCode, info.text + info.wubi + u' ');
+    std::sort(entries.begin(), entries.end());
+    qsizetype total = 0;
+    for (const auto &e : entries)
+        total += std::get<2>(e).size();
+    // Split near the middle, at an entry boundary.
+    QString first, second;
+    *entriesFirst = *entriesSecond = 0;
+    for (const auto &e : entries) {
+        if (second.isEmpty() && first.size() + std::get<2>(e).size() <= (total + 1) / 2) {
+            first += std::get<2>(e);
+            ++*entriesFirst;
+        } else {
+            second += std::get<2>(e);
+            ++*entriesSecond;
+        }
+    }
+    return {first, second};
+}
+
+void ComposeTables(const ContentSources &sources, ContentRecords *records)
+{
+    auto &t = records->tables;
+    int strokes = 0, syllables102 = 0, syllables104 = 0, sections = 0, filed = 0, wubi105 = 0,
+        wubi106 = 0;
+    QStringList unfiled;
+    t[0] = StrokeTable(sources, &strokes);
+    std::tie(t[1], t[3]) = PinyinIndex(sources, &syllables102, &syllables104);
+    t[2] = RadicalIndex(sources, &sections, &filed, &unfiled);
+    std::tie(t[4], t[5]) = WubiTable(sources, &wubi105, &wubi106);
+
+    auto line = [&](int number, int entries, const char *what) {
+        records->summary << QStringLiteral("%1: %2 characters, %3 %4")
+                                .arg(number)
+                                .arg(t[number - 101].size())
+                                .arg(entries)
+                                .arg(QLatin1StringView(what));
+    };
+    line(101, strokes, "entries");
+    line(102, syllables102, "syllables");
+    line(103, sections, "sections");
+    records->summary.back() +=
+        QStringLiteral(" with %1 characters; radicals outside the catalogue: %2")
+            .arg(filed)
+            .arg(unfiled.isEmpty() ? QStringLiteral("none") : unfiled.join(u' '));
+    line(104, syllables104, "syllables");
+    line(105, wubi105, "entries");
+    line(106, wubi106, "entries");
+}
+
+// Small owners for the SQLite handles.
+struct DatabaseCloser {
+    void operator()(sqlite3 *db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+QString SqliteError(sqlite3 *db, const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1StringView(what),
+                                        QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// Scrambled texts go in as their UTF-16 units, little-endian, unit for unit.
+QByteArray Utf16LittleEndian(const QString &text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        bytes[2 * i] = char(u & 0xFF);
+        bytes[2 * i + 1] = char(u >> 8);
+    }
+    return bytes;
+}
+
+class Inserter
+{
+public:
+    Inserter(sqlite3 *db, const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+        statement_.reset(statement);
+    }
+    Inserter &text(const QString &value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        ok_ = ok_ && sqlite3_bind_text(statement_.get(), ++column_, utf8.constData(),
+                                       int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        return *this;
+    }
+    Inserter &blob(const QString &value)
+    {
+        const QByteArray bytes = Utf16LittleEndian(value);
+        ok_ = ok_ && sqlite3_bind_blob(statement_.get(), ++column_, bytes.constData(),
+                                       int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        return *this;
+    }
+    bool insert()
+    {
+        ok_ = ok_ && sqlite3_step(statement_.get()) == SQLITE_DONE;
+        sqlite3_reset(statement_.get());
+        sqlite3_clear_bindings(statement_.get());
+        column_ = 0;
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    Statement statement_;
+    int column_ = 0;
+    bool ok_ = false;
+};
+
+bool Execute(sqlite3 *db, const char *sql, QString *error)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    *error = QStringLiteral("%1: %2").arg(QLatin1StringView(sql), QString::fromUtf8(message));
+    sqlite3_free(message);
+    return false;
+}
+
+bool WriteDatabase(const ContentRecords &records, const QString &path, QString *error)
+{
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    sqlite3 *raw = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(partial).constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (opened != SQLITE_OK) {
+        *error = SqliteError(raw, "cannot create the database");
+        return false;
+    }
+    // A file written once from scratch: no journal needed; a failure
+    // leaves only the partial file, which the next run replaces.
+    if (!Execute(db.get(),
+                 "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;",
+                 error) ||
+        !Execute(db.get(),
+                 "CREATE TABLE zi(hanzi TEXT, jieshi BLOB);"
+                 "CREATE TABLE ci(ciyu TEXT, pinyin TEXT, jieshi BLOB);"
+                 "CREATE TABLE cy(name TEXT, jieshi TEXT);"
+                 "CREATE TABLE bs(name TEXT, radical BLOB, strokes BLOB);"
+                 "BEGIN;",
+                 error))
+        return false;
+
+    {
+        // The statements must be finalized before the database closes.
+        Inserter zi(db.get(), "INSERT INTO zi(hanzi, jieshi) VALUES(?, ?)");
+        for (const auto &r : records.zi)
+            if (!zi.text(r.hanzi).blob(ScrambleExplanation(r.text)).insert())
+                break;
+        Inserter ci(db.get(), "INSERT INTO ci(ciyu, pinyin, jieshi) VALUES(?, ?, ?)");
+        for (const auto &r : records.ci)
+            if (!ci.text(r.word).text(r.pinyin).blob(ScrambleExplanation(r.explanation)).insert())
+                break;
+        Inserter cy(db.get(), "INSERT INTO cy(name, jieshi) VALUES(?, ?)");
+        for (const auto &r : records.cy)
+            if (!cy.text(r.name).text(r.explanation).insert())
+                break;
+        Inserter bs(db.get(), "INSERT INTO bs(name, radical, strokes) VALUES(?, ?, ?)");
+        for (const auto &r : records.bs)
+            if (!bs.text(r.character)
+                     .blob(ScrambleRadical(r.radical))
+                     .blob(ScrambleRadical(QString::number(r.strokes)))
+                     .insert())
+                break;
+        if (!zi.ok() || !ci.ok() || !cy.ok() || !bs.ok()) {
+            *error = SqliteError(db.get(), "cannot insert the records");
+            return false;
+        }
+    }
+
+#ifdef TESLIVO_HAVE_SEARCH_INDEX
+    if (!BuildSearchIndexes(db.get(), error))
+        return false;
+#endif
+    if (!Execute(db.get(), "COMMIT;", error))
+        return false;
+    if (sqlite3_close(db.release()) != SQLITE_OK) {
+        *error = QStringLiteral("cannot close %1").arg(partial);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        *error = QStringLiteral("cannot rename %1 to %2").arg(partial, path);
+        return false;
+    }
+    return true;
+}
+
+bool WriteTable(const QString &text, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(Utf16LittleEndian(text)) != text.size() * 2 || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ContentRecords ComposeContent(const ContentSources &sources)
+{
+    ContentRecords records;
+    ComposeCharacters(sources, &records);
+    ComposeWordsAndIdioms(sources, &records);
+    ComposeRadicals(sources, &records);
+    ComposeTables(sources, &records);
+    return records;
+}
+
+bool WriteContent(const ContentRecords &records, const QString &outputDir, QString *error)
+{
+    for (size_t i = 0; i < records.tables.size(); ++i) {
+        if (records.tables[i].isEmpty() || records.tables[i].size() > kMaxTableLength) {
+            *error = QStringLiteral("table %1 has %2 characters; it must have 1 to %3")
+                         .arg(101 + i)
+                         .arg(records.tables[i].size())
+                         .arg(kMaxTableLength);
+            return false;
+        }
+    }
+    const QDir dir(outputDir);
+    if (!dir.mkpath(QStringLiteral("tables"))) {
+        *error = QStringLiteral("cannot create %1/tables").arg(outputDir);
+        return false;
+    }
+    for (size_t i = 0; i < records.tables.size(); ++i)
+        if (!WriteTable(records.tables[i],
+                        dir.filePath(QStringLiteral("tables/%1.txt").arg(101 + i)), error))
+            return false;
+    return WriteDatabase(records, dir.filePath(QStringLiteral("data.db")), error);
+}
+
+bool BuildContent(const ContentBuildOptions &options, QStringList *summary, QString *error)
+{
+    ContentSourcePaths paths = options.sources;
+    paths.extractDir = options.extractDir;
+    if (paths.extractDir.isEmpty()) {
+        paths.extractDir = QDir(options.outputDir).filePath(QStringLiteral("extract"));
+        QProcess node;
+        node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        node.start(options.nodeProgram, {options.extractScript, paths.extractDir});
+        if (!node.waitForFinished(-1) || node.exitStatus() != QProcess::NormalExit ||
+            node.exitCode() != 0) {
+            *error = QStringLiteral("the extract step (%1 %2) failed: %3")
+                         .arg(options.nodeProgram, options.extractScript, node.errorString());
+            return false;
+        }
+        *summary << QString::fromUtf8(node.readAllStandardOutput()).trimmed();
+    }
+    ContentSources sources;
+    if (!LoadContentSources(paths, &sources, error))
+        return false;
+    const ContentRecords records = ComposeContent(sources);
+    if (!WriteContent(records, options.outputDir, error))
+        return false;
+    *summary << records.summary;
+    return true;
+}
