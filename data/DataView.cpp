@@ -29,6 +29,8 @@ DataView::~DataView() = default;
 bool DataView::setDatabaseName(const QString &path)
 {
     m_readField.clear();
+    m_dataVersion = SqliteStatement();
+    dropKept();
     m_kind = SourceKind::None;
     m_rowIds.clear();
     m_rows.clear();
@@ -109,6 +111,7 @@ bool DataView::refresh()
     m_rows.clear();
     m_columns.clear();
     m_kind = SourceKind::None;
+    m_wholeTable = false;
     m_position = -1;
     m_deleted = false;
     if (!m_db)
@@ -118,22 +121,37 @@ bool DataView::refresh()
     if (m_pendingKind == SourceKind::Table) {
         if (!loadColumns(m_pendingTable))
             return false;
-        QString sql = QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_pendingTable);
-        if (!m_pendingSql.isEmpty())
-            sql += QStringLiteral(" WHERE ") + m_pendingSql;
-        sql += QStringLiteral(" ORDER BY rowid");
-        if (!statement.prepare(m_db.get(), sql))
-            return failFromDb();
-        for (int i = 0; i < m_pendingParams.size(); ++i)
-            statement.bind(i + 1, m_pendingParams.at(i));
-        int rc;
-        while ((rc = statement.step()) == SQLITE_ROW)
-            m_rowIds.push_back(statement.int64(0));
-        if (rc != SQLITE_DONE) {
-            m_rowIds.clear();
-            m_columns.clear();
-            return failFromDb();
+        const bool wholeTable = m_pendingSql.isEmpty();
+        if (wholeTable && m_kept.table == m_pendingTable && keptIsCurrent()) {
+            m_rowIds = m_kept.rowIds;
+        } else {
+            const sqlite3_int64 version = dataVersion();
+            // Without an ORDER BY the engine may read the row ids from a
+            // small index instead of the whole table; they are sorted here.
+            QString sql = QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_pendingTable);
+            if (!wholeTable)
+                sql += QStringLiteral(" WHERE ") + m_pendingSql;
+            if (!statement.prepare(m_db.get(), sql))
+                return failFromDb();
+            for (int i = 0; i < m_pendingParams.size(); ++i)
+                statement.bind(i + 1, m_pendingParams.at(i));
+            int rc;
+            while ((rc = statement.step()) == SQLITE_ROW)
+                m_rowIds.push_back(statement.int64(0));
+            if (rc != SQLITE_DONE) {
+                m_rowIds.clear();
+                m_columns.clear();
+                return failFromDb();
+            }
+            std::sort(m_rowIds.begin(), m_rowIds.end());
+            if (wholeTable) {
+                dropKept();
+                m_kept.table = m_pendingTable;
+                m_kept.dataVersion = version;
+                m_kept.rowIds = m_rowIds;
+            }
         }
+        m_wholeTable = wholeTable;
         m_table = m_pendingTable;
     } else if (m_pendingKind == SourceKind::Query) {
         if (!statement.prepare(m_db.get(), m_pendingSql))
@@ -269,6 +287,18 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
     if (start >= count)
         return false;
 
+    if (m_kind == SourceKind::Table && m_wholeTable && !m_columns[column].isBlob &&
+        m_kept.table == m_table && m_kept.rowIds.size() == m_rowIds.size() && keptIsCurrent()) {
+        if (const auto found = findInKept(start, column, text)) {
+            if (*found >= 0) {
+                setPosition(*found);
+                m_noMatch = false;
+                return true;
+            }
+            return false;
+        }
+    }
+
     if (m_kind == SourceKind::Table && !m_columns[column].isBlob) {
         // instr() compares characters exactly, so any text is taken literally.
         SqliteStatement find;
@@ -316,6 +346,90 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
         }
     }
     return false;
+}
+
+sqlite3_int64 DataView::dataVersion() const
+{
+    if (!m_dataVersion && !m_dataVersion.prepare(m_db.get(), QStringLiteral("PRAGMA data_version")))
+        return -1;
+    const sqlite3_int64 version = m_dataVersion.step() == SQLITE_ROW ? m_dataVersion.int64(0) : -1;
+    m_dataVersion.reset();
+    return version;
+}
+
+bool DataView::keptIsCurrent() const
+{
+    return m_kept.dataVersion >= 0 && dataVersion() == m_kept.dataVersion;
+}
+
+void DataView::dropKept()
+{
+    m_kept = KeptTable();
+}
+
+// The position of the first record from `start` on whose field contains
+// `text`, -1 if none; nullopt when the field could not be read.
+std::optional<int> DataView::findInKept(int start, int column, const QString &text)
+{
+    auto kept = m_kept.fields.find(column);
+    if (kept == m_kept.fields.end()) {
+        SqliteStatement read;
+        if (!read.prepare(m_db.get(), QStringLiteral("SELECT rowid, %1 FROM %2")
+                                          .arg(QuoteIdentifier(m_columns[column].name),
+                                               QuoteIdentifier(m_table))))
+            return std::nullopt;
+        KeptField field;
+        field.texts.resize(m_kept.rowIds.size());
+        std::vector<char16_t> units;
+        int rc;
+        while ((rc = read.step()) == SQLITE_ROW) {
+            const auto it =
+                std::lower_bound(m_kept.rowIds.begin(), m_kept.rowIds.end(), read.int64(0));
+            if (it == m_kept.rowIds.end() || *it != read.int64(0) || read.isNull(1))
+                continue;
+            const int position = int(it - m_kept.rowIds.begin());
+            field.texts[position] = read.text(1);
+        }
+        if (rc != SQLITE_DONE)
+            return std::nullopt;
+        for (int position = 0; position < int(field.texts.size()); ++position) {
+            if (!field.texts[position])
+                continue;
+            units.assign(field.texts[position]->utf16(),
+                         field.texts[position]->utf16() + field.texts[position]->size());
+            std::sort(units.begin(), units.end());
+            units.erase(std::unique(units.begin(), units.end()), units.end());
+            for (char16_t unit : units)
+                field.positions[unit].push_back(position);
+        }
+        kept = m_kept.fields.emplace(column, std::move(field)).first;
+    }
+    const KeptField &field = kept->second;
+    const int count = int(field.texts.size());
+
+    if (text.isEmpty()) {
+        for (int position = start; position < count; ++position) {
+            if (field.texts[position])
+                return position;
+        }
+        return -1;
+    }
+    // Only records holding every unit of the text can contain it: walk those
+    // holding its rarest unit.
+    const std::vector<int> *fewest = nullptr;
+    for (QChar c : text) {
+        const auto it = field.positions.find(c.unicode());
+        if (it == field.positions.end())
+            return -1;
+        if (!fewest || it->second.size() < fewest->size())
+            fewest = &it->second;
+    }
+    for (auto it = std::lower_bound(fewest->begin(), fewest->end(), start); it != fewest->end();
+         ++it) {
+        if (field.texts[*it]->contains(text))
+            return *it;
+    }
+    return -1;
 }
 
 QStringList DataView::fieldNames() const
@@ -487,6 +601,7 @@ bool DataView::update()
     if (m_editMode == EditMode::Add)
         m_rowIds.push_back(added);
     cancelUpdate();
+    dropKept();
     return true;
 }
 
@@ -519,5 +634,6 @@ bool DataView::remove()
     }
     m_rowIds.erase(m_rowIds.begin() + m_position);
     m_deleted = true;
+    dropKept();
     return true;
 }

@@ -10,7 +10,9 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // Three kinds of source:
@@ -23,6 +25,13 @@
 //    read whole at refresh, so no statement stays open between calls and the
 //    other views on the same file can still write; such a set is read-only.
 // The source takes effect at the next refresh().
+//
+// A view keeps what it read of a whole table (its row ids and, once a find
+// has run on a field, that field's texts with a map from each UTF-16 unit to
+// the records holding it) for as long as the file is unchanged: SQLite's
+// data_version tells of every change another connection commits, and the
+// view's own writes drop what it kept. A refresh or find on unchanged data
+// thus gives what re-reading would give, without reading the table again.
 //
 // Every view opens its own connection with the function jet_like(text,
 // pattern) registered, so conditions can use the Jet pattern rules with the
@@ -108,10 +117,29 @@ private:
     int columnIndex(const QString &name) const;
     std::optional<QString> readTableField(int column) const;
     bool findFrom(int start, const QString &field, const QString &text);
+    std::optional<int> findInKept(int start, int column, const QString &text);
     void setPosition(int position);
+    sqlite3_int64 dataVersion() const;
+    bool keptIsCurrent() const;
+    void dropKept();
+
+    // A field of the kept table: its texts in row-id order (nullopt for NULL)
+    // and, per UTF-16 unit, the ascending positions of the texts holding it.
+    struct KeptField {
+        std::vector<std::optional<QString>> texts;
+        std::unordered_map<char16_t, std::vector<int>> positions;
+    };
+    struct KeptTable {
+        QString table;
+        sqlite3_int64 dataVersion = -1;
+        std::vector<std::int64_t> rowIds;
+        std::map<int, KeptField> fields;
+    };
 
     SqliteDb m_db;
     QString m_error;
+    mutable SqliteStatement m_dataVersion;
+    KeptTable m_kept;
 
     SourceKind m_pendingKind = SourceKind::None;
     QString m_pendingTable;
@@ -120,6 +148,7 @@ private:
 
     SourceKind m_kind = SourceKind::None;
     QString m_table;
+    bool m_wholeTable = false; // a table source without a condition
     std::vector<Column> m_columns;
     std::vector<std::int64_t> m_rowIds;               // table sources
     std::vector<std::vector<QVariant>> m_rows;        // query sources

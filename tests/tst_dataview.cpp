@@ -203,6 +203,51 @@ private slots:
         QCOMPARE(other.position(), 7);
     }
 
+    void refreshSeesEveryCommittedChange()
+    {
+        DataFixture fixture;
+        fillZi(fixture);
+        DataView view;
+        QVERIFY(view.setDatabaseName(fixture.path()));
+        const auto positionsOf = [&view](const QString &text) {
+            QList<int> positions;
+            view.setRecordSource(QStringLiteral("zi"));
+            if (!view.refresh())
+                return QList<int>{-2};
+            for (bool ok = view.findFirst(QStringLiteral("hanzi"), text); ok;
+                 ok = view.findNext(QStringLiteral("hanzi"), text))
+                positions << view.position();
+            return positions;
+        };
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 2, 3}));
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 2, 3}));
+
+        // Another view deletes and edits; a third connection inserts.
+        DataView other;
+        QVERIFY(other.setDatabaseName(fixture.path()));
+        other.setRecordSource(QStringLiteral("zi"));
+        QVERIFY(other.refresh());
+        QVERIFY(other.remove());
+        QVERIFY(other.moveNext());
+        QVERIFY(other.edit());
+        QVERIFY(other.setField(QStringLiteral("hanzi"), QStringLiteral("◆阿啊")));
+        QVERIFY(other.update());
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 1, 2}));
+        QVERIFY(fixture.exec("INSERT INTO zi(hanzi) VALUES ('吖啊')"));
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 1, 2, 6}));
+
+        // The view's own writes.
+        QVERIFY(view.moveLast());
+        QVERIFY(view.remove());
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 1, 2}));
+        QVERIFY(view.addNew());
+        QVERIFY(view.setField(QStringLiteral("hanzi"), QStringLiteral("啊")));
+        QVERIFY(view.update());
+        QCOMPARE(positionsOf(QStringLiteral("啊")), (QList<int>{0, 1, 2, 6}));
+        QCOMPARE(positionsOf(QString()), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(positionsOf(QStringLiteral("啊阿")), QList<int>());
+    }
+
     void failedWriteLeavesTheFileAsItWas()
     {
         DataFixture fixture;
