@@ -6,3 +6,8 @@ teslivo_add_test(tst_wordsearch teslivo_data)
 teslivo_add_test(tst_dictqueries teslivo_data)
 target_sources(tst_dictqueries PRIVATE ${PROJECT_SOURCE_DIR}/tools/dict/DictQueries.cpp)
 target_include_directories(tst_dictqueries PRIVATE ${PROJECT_SOURCE_DIR}/tools/dict)
+# Facts on the built tables and data.db (skipped until the build has made them).
+if(TARGET teslivo_tables)
+  teslivo_add_test(tst_realdata teslivo_data teslivo_tables)
+  add_dependencies(tst_realdata teslivo_content)
+endif()
