@@ -69,6 +69,7 @@ private slots:
     void handPointerDecides_data();
     void handPointerDecides();
     void settersTellTheHost();
+    void newInstance();
 };
 
 void TestToneButtonPersistence::bagKeysIgnoreCase()
@@ -263,6 +264,35 @@ void TestToneButtonPersistence::settersTellTheHost()
     QCOMPARE(spy.count(), 4);
     QVERIFY(b.fontBold());
     QCOMPARE(b.fontSize(), short(20));
+}
+
+void TestToneButtonPersistence::newInstance()
+{
+    // A button placed in a window designer takes its colours from the
+    // palette and its name as its caption; everything else is cleared.
+    ToneButton b;
+    setAll(b);
+    b.setHandPointer(true);
+    QFont hostFont(QStringLiteral("Sans"));
+    hostFont.setPointSize(9);
+    b.InitNewInstance(QStringLiteral("toneButton1"), hostFont);
+    QCOMPARE(b.caption(), QString("toneButton1"));
+    QCOMPARE(b.font(), hostFont);
+    QCOMPARE(b.buttonType(), 2);
+    QCOMPARE(b.colorScheme(), 1);
+    QCOMPARE(b.backColor(), 0xD8E9ECu);
+    QCOMPARE(b.backOver(), 0xD8E9ECu);
+    QCOMPARE(b.foreColor(), 0u);
+    QCOMPARE(b.maskColor(), 12632256u);
+    QVERIFY(b.isEnabled());
+    QVERIFY(b.showFocusRect());
+    QVERIFY(b.useMaskColor());
+    QCOMPARE(b.mousePointer(), short(0));
+    QVERIFY(!b.handPointer());
+    QVERIFY(b.pictureNormal().isNull());
+    QCOMPARE(b.specialEffect(), 0);
+    QVERIFY(!b.value());
+    QVERIFY(!b.checkBoxBehaviour());
 }
 
 QTEST_MAIN(TestToneButtonPersistence)
