@@ -30,7 +30,7 @@ int RunBuildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         const QString &option = args.at(i);
         if (i + 1 == args.size()) {
             err << "teslivo-dict: missing value or unknown option: " << option
-                << "\nusage: " << BuildCommandUsage();
+                << "\nusage: teslivo-dict " << BuildCommandUsage();
             return 2;
         }
         const QString value = args.at(++i);
@@ -43,7 +43,7 @@ int RunBuildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         else if (option == u"--rime")
             options.sources.rimeDir = value;
         else {
-            err << "teslivo-dict: unknown option: " << option << "\nusage: " << BuildCommandUsage();
+            err << "teslivo-dict: unknown option: " << option << "\nusage: teslivo-dict " << BuildCommandUsage();
             return 2;
         }
     }
