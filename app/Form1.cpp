@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Artwork.h"
+#include "CaptionFrame.h"
 #include "ClickLabel.h"
 #include "EntryTextBox.h"
 #include "Fonts.h"
@@ -17,7 +18,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -88,16 +88,19 @@ ClickLabel *NewLink(QWidget *parent, const QString &name, const QString &caption
     label->setGeometry(place);
     label->setText(caption);
     label->setFont(DesignFont(kSong, 10.5));
+    // The addresses are chosen when the program is built: the label grows to
+    // show the whole of one that is longer than the designed width.
+    label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
     SetColor(label, QPalette::WindowText, kLinkBlue);
     label->setCursor(LinkCursor());
     label->setToolTip(toolTip);
     return label;
 }
 
-QGroupBox *NewFrame(QWidget *parent, const QString &name, const QString &caption,
-                    const QRect &place)
+CaptionFrame *NewFrame(QWidget *parent, const QString &name, const QString &caption,
+                       const QRect &place)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new CaptionFrame(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(place);
     return frame;
@@ -244,11 +247,21 @@ void Form1::BuildFrame()
     Label6 = NewLink(this, QStringLiteral("Label6"), mail2, TwipsRect(6375, 7875, 2775, 255),
                      QStringLiteral("写信给作者（备用邮箱）"));
     connect(Label6, &ClickLabel::Click, this, [this, mail2] { OpenAddress(MailLink(mail2)); });
+
+    // An address longer than its designed width pushes the labels after it along.
+    Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
+    int right = -1;
+    for (QWidget *label : {static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label2),
+                           static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label6)}) {
+        if (right >= 0 && label->x() <= right + 4)
+            label->move(right + 5, label->y());
+        right = label->geometry().right();
+    }
 }
 
 void Form1::BuildCharacterPage()
 {
-    QGroupBox *page = Frame4[0];
+    CaptionFrame *page = Frame4[0];
     page->setFont(DesignFont(kSong, 10.5));
     const QFont pageFont = DesignFont(kSong, 10.5);
 
@@ -339,7 +352,8 @@ void Form1::BuildCharacterPage()
     for (const CodeBox &code : codeBoxes) {
         auto *label = new QLabel(code.caption, Frame2);
         label->setObjectName(ObjectName(QStringLiteral("Label5"), code.label));
-        label->setFont(pageFont);
+        // The captions sit between fixed boxes; at 9 points they fit the gaps.
+        label->setFont(DesignFont(kSong, 9));
         label->adjustSize();
         label->move(Px(code.captionAt.x()), Px(code.captionAt.y()));
         Label5[code.label] = label;
@@ -424,6 +438,10 @@ bool Form1::InstallTitleDrag()
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The splash stays above the window; without a window manager to keep it
+    // there, lift it again as the window comes up.
+    if (splash_)
+        splash_->raise();
     if (shownOnce_)
         return;
     shownOnce_ = true;
@@ -446,9 +464,16 @@ void Form1::paintEvent(QPaintEvent *event)
     // The lines under the three link labels.
     QPainter painter(this);
     painter.setPen(BgrColor(kLinkBlue));
-    painter.drawLine(Px(1410), Px(8085), Px(3885), Px(8085));
-    painter.drawLine(Px(4575), Px(8085), Px(6120), Px(8085));
-    painter.drawLine(Px(6420), Px(8100), Px(8985), Px(8100));
+    // Each line moves with its label and runs at least under the whole address.
+    const auto underline = [&](const QWidget *label, int labelTwips, int fromTwips, int toTwips,
+                               int yTwips) {
+        const int shift = label->x() - Px(labelTwips);
+        const int to = qMax(Px(toTwips) + shift, label->geometry().right());
+        painter.drawLine(Px(fromTwips) + shift, Px(yTwips), to, Px(yTwips));
+    };
+    underline(Label13, 1425, 1410, 3885, 8085);
+    underline(Label3, 4575, 4575, 6120, 8085);
+    underline(Label6, 6375, 6420, 8985, 8100);
 }
 
 void Form1::Option1_Click(int index)
@@ -476,7 +501,7 @@ bool Form1::LookupPickedCharacter(QWidget *finder, const QString &picked)
     return found;
 }
 
-QGroupBox *Form1::page(int index) const
+CaptionFrame *Form1::page(int index) const
 {
     return index >= 0 && index < int(Frame4.size()) ? Frame4[index] : nullptr;
 }

@@ -16,12 +16,12 @@
 #include <memory>
 #include <optional>
 
+class CaptionFrame;
 class ClickLabel;
 class EntryTextBox;
 class InputBox;
 class MessageInterface;
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,7 +72,7 @@ public:
     // The first appendix page the appendix view is to show.
     QString appendixAddress() const { return appendixAddress_; }
 
-    QGroupBox *page(int index) const;
+    CaptionFrame *page(int index) const;
     QLineEdit *wordInput() const { return Text3; }
     QLineEdit *idiomInput() const { return Text4; }
 
@@ -120,7 +120,7 @@ private:
     ToneButton *toneButton5 = nullptr;
     std::array<QPushButton *, 6> Option1{}; // 0, 1, 2 and 5
     QButtonGroup *pageButtons_ = nullptr;
-    std::array<QGroupBox *, 6> Frame4{}; // 0, 1, 2 and 5
+    std::array<CaptionFrame *, 6> Frame4{}; // 0, 1, 2 and 5
     QLabel *Picture3 = nullptr;
     ClickLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
@@ -136,10 +136,10 @@ private:
     ToneButton *toneButton3 = nullptr;
     ToneButton *toneButton4 = nullptr;
     ToneButton *toneButton7 = nullptr;
-    QGroupBox *Frame1 = nullptr;
+    CaptionFrame *Frame1 = nullptr;
     QLineEdit *Text9 = nullptr;
     EntryTextBox *Text2 = nullptr;
-    QGroupBox *Frame2 = nullptr;
+    CaptionFrame *Frame2 = nullptr;
     std::array<QLabel *, 8> Label5{}; // 0, 1, 2, 3 and 7
     std::array<QLineEdit *, kCodeFieldCount> Text14{};
 

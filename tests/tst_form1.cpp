@@ -1,6 +1,7 @@
 // The main window driven as a user does: start-up, Enter and "查", the input
 // box, page switching, the double-click lookup, the finders' lookup, the title
 // strip and the links, on a small data.db.
+#include "CaptionFrame.h"
 #include "ClickLabel.h"
 #include "EntryTextBox.h"
 #include "Form1.h"
@@ -12,7 +13,6 @@
 
 #include <QDialog>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,9 +162,9 @@ private slots:
                  QFileInfo(w.fixture.path()).absolutePath() + QStringLiteral("/fulu/hypy.htm"));
         QVERIFY(w.get<QPushButton>(QStringLiteral("Option1_0"))->isChecked());
         QVERIFY(!form.findChild<QPushButton *>(QStringLiteral("Option1_3")));
-        QVERIFY(w.get<QGroupBox>(QStringLiteral("Frame4_0"))->isVisible());
+        QVERIFY(w.get<CaptionFrame>(QStringLiteral("Frame4_0"))->isVisible());
         for (const char *hidden : {"Frame4_1", "Frame4_2", "Frame4_5"})
-            QVERIFY(!w.get<QGroupBox>(QLatin1String(hidden))->isVisible());
+            QVERIFY(!w.get<CaptionFrame>(QLatin1String(hidden))->isVisible());
         QVERIFY(form.Data1.isOpen() && form.Data2.isOpen() && form.Data3.isOpen() &&
                 form.Data5.isOpen());
         QTRY_VERIFY(w.text(QStringLiteral("Text1"))->hasFocus());
@@ -256,7 +256,7 @@ private slots:
         for (const int k : {1, 2, 5, 0}) {
             Window::click(w.get<QPushButton>(QStringLiteral("Option1_%1").arg(k)));
             for (const int page : {0, 1, 2, 5})
-                QCOMPARE(w.get<QGroupBox>(QStringLiteral("Frame4_%1").arg(page))->isVisible(),
+                QCOMPARE(w.get<CaptionFrame>(QStringLiteral("Frame4_%1").arg(page))->isVisible(),
                          page == k);
             QVERIFY(w.get<QPushButton>(QStringLiteral("Option1_%1").arg(k))->isChecked());
         }
