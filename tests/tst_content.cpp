@@ -202,6 +202,9 @@ void TestContent::parseSyllable()
 void TestContent::glossAndWordSenses()
 {
     QCOMPARE(SplitGloss(" son, child; seed;; egg "), QStringList({"son, child", "seed", "egg"}));
+    QCOMPARE(SplitGloss("(same as U+4E18 丘) hillock; (Cant.) blocked"),
+             QStringList({"(same as 丘) hillock"}));
+    QCOMPARE(SplitGloss("(Cant.) to pierce"), QStringList({"(Cant.) to pierce"}));
     QCOMPARE(NumberedSenses({"a", "b"}), QString("⒈a⒉b"));
     QStringList many;
     for (int i = 0; i < 25; ++i)
@@ -213,6 +216,9 @@ void TestContent::glossAndWordSenses()
              QStringList({"谓舍舟登陆。", "比喻弃邪归正。"}));
     QCOMPARE(WordSenses("国家富裕。"), QStringList({"国家富裕。"}));
     QCOMPARE(WordExplanationText("1.上半天。"), QString("上半天。"));
+    QVERIFY(IsCrossReferenceOnly("1.见\"俊哲\"。"));
+    QVERIFY(!IsCrossReferenceOnly("1.见\"俊哲\"。 \n2.明智。"));
+    QVERIFY(!IsCrossReferenceOnly("1.见识广博，经历丰富的人。"));
     QCOMPARE(WordExplanationText("1.甲。 \n \n2.乙。"), QString("1.甲。\r\n2.乙。"));
 }
 

@@ -125,8 +125,11 @@ void ComposeCharacters(const ContentSources &sources, ContentRecords *records)
     }
 
     std::vector<qint64> frequencies(sources.words.size());
-    for (size_t w = 0; w < sources.words.size(); ++w)
+    std::vector<bool> crossReferences(sources.words.size());
+    for (size_t w = 0; w < sources.words.size(); ++w) {
         frequencies[w] = WordFrequency(sources, sources.words[w].text);
+        crossReferences[w] = IsCrossReferenceOnly(sources.words[w].explanation);
+    }
 
     struct Pending {
         PinyinSyllable syllable;
@@ -204,8 +207,11 @@ void ComposeCharacters(const ContentSources &sources, ContentRecords *records)
             const QString head = info.text;
             auto rank = [&](qsizetype w) {
                 const SourceWord &word = sources.words[w];
-                return std::make_tuple(-frequencies[w], !word.text.startsWith(head),
-                                       word.text.size(), word.text);
+                // Commonest first; among equals, words explained here before
+                // those that only refer elsewhere, and words that begin with
+                // the character.
+                return std::make_tuple(-frequencies[w], bool(crossReferences[w]),
+                                       !word.text.startsWith(head), word.text.size(), word.text);
             };
             std::sort(list.begin(), list.end(),
                       [&](qsizetype a, qsizetype b) { return rank(a) < rank(b); });

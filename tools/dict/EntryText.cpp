@@ -4,13 +4,21 @@
 
 QStringList SplitGloss(const QString &gloss)
 {
-    QStringList senses;
-    for (const QString &part : gloss.split(u';')) {
+    // "(same as U+4E18 丘)": the character says it all to a reader.
+    static const QRegularExpression codePoint(QStringLiteral("U\\+[0-9A-F]{4,5}\\s*"));
+    QString text = gloss;
+    text.remove(codePoint);
+    QStringList senses, cantonese;
+    for (const QString &part : text.split(u';')) {
         const QString sense = part.trimmed();
-        if (!sense.isEmpty() && senses.size() < kMaxSenses)
-            senses << sense;
+        if (sense.isEmpty())
+            continue;
+        // Senses marked as Cantonese usage only where nothing else is known.
+        (sense.startsWith(QStringLiteral("(Cant.)")) ? cantonese : senses) << sense;
     }
-    return senses;
+    if (senses.isEmpty())
+        senses = cantonese;
+    return senses.mid(0, kMaxSenses);
 }
 
 QString NumberedSenses(const QStringList &senses)
@@ -33,6 +41,13 @@ QStringList WordSenses(const QString &explanation)
             senses << sense;
     }
     return senses;
+}
+
+bool IsCrossReferenceOnly(const QString &explanation)
+{
+    static const QRegularExpression reference(QStringLiteral("^见\\s*[\"“「『《〈].{1,16}[\"”」』》〉][。.]?$"));
+    const QStringList senses = WordSenses(explanation);
+    return senses.size() == 1 && reference.match(senses.first()).hasMatch();
 }
 
 QString WordExplanationText(const QString &explanation)

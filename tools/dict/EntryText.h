@@ -19,6 +19,9 @@ QString NumberedSenses(const QStringList &senses);
 // their numbers; a text without numbers is one sense.
 QStringList WordSenses(const QString &explanation);
 
+// True when the explanation only sends the reader elsewhere ("见“俊哲”。").
+bool IsCrossReferenceOnly(const QString &explanation);
+
 // A word's explanation as the word page shows it: one sense as it stands,
 // several as numbered lines separated by CR LF.
 QString WordExplanationText(const QString &explanation);
