@@ -21,6 +21,9 @@ Form4::Form4(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt leaves splash windows out of "last window closed"; this one counts, so
+    // closing the main window ends the program only once the splash is gone.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(kSplashSize);
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, SplashPicture(kSplashSize));

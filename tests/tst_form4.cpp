@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +114,45 @@ private slots:
         QVERIFY(form.splash() && form.splash()->isVisible());
         QCOMPARE(form.splash()->tickCount(), qint16(1));
         QCOMPARE(OpenSplashWindows(), 1);
+    }
+
+    // Runs the event loop as the program does, so the application decides
+    // itself when the last window has closed; the last test, as it quits.
+    void programEndsWhenTheSplashHasClosed()
+    {
+        QTemporaryDir empty;
+        MessageRecorder messages;
+        Form1Setup setup;
+        setup.programDirectory = empty.path();
+        setup.messages = &messages;
+        auto *form = new Form1(setup);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        QPointer<Form4> splash = form->splash();
+        QVERIFY(splash);
+
+        bool splashOpenAfterMainClosed = false;
+        QTimer close;
+        close.setSingleShot(true);
+        connect(&close, &QTimer::timeout, form, &QWidget::close);
+        QTimer ticks;
+        ticks.setSingleShot(true);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            splashOpenAfterMainClosed = splash && splash->isVisible();
+            for (int tick = 0; splash && tick < 4; ++tick)
+                splash->Timer1_Timer();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        close.start(0);
+        ticks.start(50);
+        giveUp.start(5000);
+        QApplication::exec();
+        QVERIFY(giveUp.isActive());
+        QVERIFY(splashOpenAfterMainClosed);
+        QCOMPARE(lastClosed.count(), 1);
     }
 };
 
