@@ -3,7 +3,7 @@
 #include "JetPattern.h"
 
 #include <limits>
-#include <vector>
+#include <string_view>
 
 namespace
 {
@@ -24,6 +24,17 @@ QString Folded(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         folded[i] = QChar(FoldCase(text[i].unicode()));
     return folded;
+}
+
+// True when no unit of the text has a case counterpart (Han characters,
+// digits, most punctuation), so folding changes nothing on either side.
+bool IsCaseless(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.isSurrogate() || c.toCaseFolded() != c || c.toUpper() != c || c.toLower() != c)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -146,8 +157,30 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
     }
     postings.bindInt64(1, rarest);
     SearchResult result;
-    QString foldedWord;
     int rc;
+    if (IsCaseless(typed)) {
+        // No letter of the text has another case, so the pattern's match is
+        // plain containment, which the stored UTF-8 answers without a
+        // conversion per word.
+        const QByteArray needle = typed.toUtf8();
+        const std::string_view wanted(needle.constData(), size_t(needle.size()));
+        while ((rc = postings.step()) == SQLITE_ROW) {
+            const auto *data =
+                reinterpret_cast<const char *>(sqlite3_column_text(postings.get(), 0));
+            const std::string_view word(data, size_t(sqlite3_column_bytes(postings.get(), 0)));
+            if (word.find(wanted) == std::string_view::npos)
+                continue;
+            ++result.count;
+            if (wantList)
+                result.list << QString::fromUtf8(word.data(), qsizetype(word.size()));
+        }
+        if (rc != SQLITE_DONE) {
+            m_error = m_db.errorText();
+            return std::nullopt;
+        }
+        return result;
+    }
+    QString foldedWord;
     while ((rc = postings.step()) == SQLITE_ROW) {
         const auto *data = static_cast<const QChar *>(sqlite3_column_text16(postings.get(), 0));
         const QStringView word(data, sqlite3_column_bytes16(postings.get(), 0) / 2);
