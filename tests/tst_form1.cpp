@@ -237,6 +237,20 @@ private slots:
         }
     }
 
+    void browsingButtons()
+    {
+        Window w;
+        // The window opens on the first record of zi.
+        Window::click(w.get<ToneButton>(QStringLiteral("toneButton3")));
+        QCOMPARE(w.messages.texts(), QStringList{QStringLiteral("已到字典的起点处！")});
+        Window::click(w.get<ToneButton>(QStringLiteral("toneButton4")));
+        QCOMPARE(w.text(QStringLiteral("Text1"))->text(), QStringLiteral("啊"));
+        QCOMPARE(w.entries()->toPlainText(), Shown(Joined({kAh1, kAh2})));
+        Window::click(w.get<ToneButton>(QStringLiteral("toneButton4")));
+        QCOMPARE(w.text(QStringLiteral("Text9"))->text(), QStringLiteral("阿"));
+        QCOMPARE(w.messages.messages.size(), 1);
+    }
+
     void clickSelectsTheInput()
     {
         Window w;
