@@ -378,7 +378,14 @@ void TestContent::radicalIndex()
         QVERIFY2(right.contains(c) && !left.contains(c), qPrintable(QString(c)));
     QVERIFY(RadicalCharacters("氵")->contains(u'江'));
     QVERIFY(RadicalCharacters("车")->contains(u'轮'));
-    QVERIFY(RadicalCharacters("丶")->startsWith(u'义'));
+    QVERIFY(RadicalCharacters("丶")->startsWith(QStringLiteral("丶义")));
+    // Radicals stand in their own sections; characters under a radical that
+    // the catalogue lacks stand under their first stroke.
+    for (const char *radical : {"马", "户", "辶", "青", "金"})
+        QVERIFY2(RadicalCharacters(radical)->startsWith(QString::fromUtf8(radical)), radical);
+    QVERIFY(RadicalCharacters("丿")->contains(u'年'));
+    QVERIFY(RadicalCharacters("一")->contains(u'干'));
+    QVERIFY(RadicalCharacters("丨")->contains(u'非'));
 }
 
 void TestContent::wubiTable()

@@ -4,10 +4,12 @@
 //                explanation (backslash escapes for \ TAB LF CR)
 //   idioms.txt   one idiom per line
 //   radicals.tsv character, radical as written, strokes of the radical
+//   strokes.tsv  character, class of its first stroke (一 丨 丿 丶 乙), for
+//                every character of the stroke drawing data
 // Everything is sorted by code point, so the output depends on the packages only.
 //   node extract.mjs OUTPUT_DIR
 import { createRequire } from 'node:module';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -25,6 +27,7 @@ mkdirSync(outDir, { recursive: true });
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dataDir = join(here, 'node_modules', 'cnchar-data', 'explanation');
+const drawDir = join(here, 'node_modules', 'cnchar-data', 'draw');
 
 const byCodePoint = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
 const escape = (s) => s.replace(/\\/g, '\\\\').replace(/\t/g, '\\t').replace(/\n/g, '\\n').replace(/\r/g, '\\r');
@@ -65,6 +68,41 @@ writeText('words.tsv', wordLines);
 const idioms = [...new Set(idiomPlugin.dict.idiom)].filter((w) => typeof w === 'string' && w).sort(byCodePoint);
 writeText('idioms.txt', idioms);
 
+// The class of a character's first stroke, from the median line of the
+// stroke in the drawing data (y grows upwards there): a sharp corner makes
+// 乙; otherwise the direction decides: rightwards 一, downwards 丨,
+// down to the left 丿, a short stroke down to the right 丶. Printed radical
+// indexes file characters whose radical they lack under these five.
+function firstStrokeClass(character) {
+    const file = join(drawDir, `${character}.json`);
+    if (!existsSync(file)) return '';
+    const median = JSON.parse(readFileSync(file, 'utf8')).medians?.[0];
+    if (!Array.isArray(median) || median.length < 2) return '';
+    let points = median.map(([x, y]) => [x, -y]);
+    // Skip the short lead-in of the brush.
+    if (points.length >= 3 && Math.hypot(points[1][0] - points[0][0], points[1][1] - points[0][1]) < 60)
+        points = points.slice(1);
+    const [x0, y0] = points[0];
+    const [x1, y1] = points[points.length - 1];
+    const dx = x1 - x0, dy = y1 - y0, length = Math.hypot(dx, dy) || 1;
+    let corner = -1, farthest = 0;
+    for (let i = 1; i < points.length - 1; ++i) {
+        const d = Math.abs(dy * (points[i][0] - x0) - dx * (points[i][1] - y0)) / length;
+        if (d > farthest) [farthest, corner] = [d, i];
+    }
+    if (corner > 0) {
+        const a = [points[corner][0] - x0, points[corner][1] - y0];
+        const b = [x1 - points[corner][0], y1 - points[corner][1]];
+        const la = Math.hypot(...a), lb = Math.hypot(...b);
+        if (farthest > 0.2 * length && la > 80 && lb > 80 && (a[0] * b[0] + a[1] * b[1]) / (la * lb) < 0.5) return '乙';
+    }
+    const angle = (Math.atan2(dy, dx) * 180) / Math.PI; // 0 rightwards, 90 downwards
+    if (dx > 0 && angle <= 25) return '一';
+    if (angle >= 70 && angle <= 105 && length >= 100) return '丨';
+    if (angle > 105 || (angle >= 70 && dx < 0)) return '丿';
+    return '丶';
+}
+
 // Each radical's value reads "STROKES:" followed by pairs of a character and
 // a letter for its structure.
 const radicalLines = [];
@@ -83,4 +121,13 @@ for (const [radical, value] of Object.entries(radicalPlugin.dict.radical)) {
 radicalLines.sort(byCodePoint);
 writeText('radicals.tsv', radicalLines);
 
-console.log(`extract: ${words.length} words (${skipped} skipped), ${idioms.length} idioms, ${radicalLines.length} radical records`);
+const strokeLines = [];
+for (const file of readdirSync(drawDir).filter((f) => f.endsWith('.json')).sort(byCodePoint)) {
+    const character = file.slice(0, -'.json'.length);
+    if ([...character].length !== 1) continue;
+    const stroke = firstStrokeClass(character);
+    if (stroke) strokeLines.push([character, stroke].join('\t'));
+}
+writeText('strokes.tsv', strokeLines);
+
+console.log(`extract: ${words.length} words (${skipped} skipped), ${idioms.length} idioms, ${radicalLines.length} radical records, ${strokeLines.length} first strokes`);

@@ -369,17 +369,31 @@ std::pair<QString, QString> PinyinIndex(const ContentSources &sources, int *syll
 }
 
 QString RadicalIndex(const ContentSources &sources, int *sections, int *characters,
-                     QStringList *unfiled)
+                     QStringList *unfiled, int *unfiledCharacters, int *byFirstStroke)
 {
+    *unfiledCharacters = *byFirstStroke = 0;
     QHash<QString, std::vector<const CharacterInfo *>> runs;
+    // The characters of the radical package, and the GB2312 ones it lacks
+    // (mostly radicals themselves, such as 生 and 马).
     for (const CharacterInfo &info : sources.characters) {
-        if (info.radical.isEmpty())
+        if (info.radical.isEmpty() && info.gbCode == 0)
             continue;
-        const QString label = CatalogueRadicalFor(info.radical, info.kangxiRadical,
+        // A radical of the catalogue heads its own section, whatever its
+        // own radical is (户, 辶, 青 …).
+        QString label = CatalogueRadicals().contains(info.text)
+                            ? info.text
+                            : CatalogueRadicalFor(info.radical, info.kangxiRadical,
                                                   KangxiRadicalCharacter(sources, info));
+        // A radical the catalogue lacks (干, 生, 非 …): under the class of the
+        // first stroke, as printed indexes file such characters.
+        if (label.isEmpty() && CatalogueRadicals().contains(info.firstStroke)) {
+            label = info.firstStroke;
+            ++*byFirstStroke;
+        }
         if (label.isEmpty()) {
-            if (!unfiled->contains(info.radical))
-                *unfiled << info.radical;
+            ++*unfiledCharacters;
+            if (!unfiled->contains(info.text))
+                *unfiled << info.text;
             continue;
         }
         runs[label].push_back(&info);
@@ -390,10 +404,11 @@ QString RadicalIndex(const ContentSources &sources, int *sections, int *characte
         auto run = runs.value(radical);
         if (run.empty())
             continue;
-        // As a printed index: by strokes outside the radical, GB2312
-        // characters in their (pinyin) order before the rarer ones.
+        // As a printed index: by strokes (within a section the same order as
+        // by strokes outside the radical), GB2312 characters in their
+        // (pinyin) order before the rarer ones.
         auto key = [](const CharacterInfo *c) {
-            return std::make_tuple(StrokesOutsideRadical(*c), c->gbCode == 0, c->gbCode,
+            return std::make_tuple(c->totalStrokes, c->gbCode == 0, c->gbCode,
                                    c->text.toUcs4().value(0));
         };
         std::sort(run.begin(), run.end(),
@@ -437,12 +452,12 @@ std::pair<QString, QString> WubiTable(const ContentSources &sources, int *entrie
 void ComposeTables(const ContentSources &sources, ContentRecords *records)
 {
     auto &t = records->tables;
-    int strokes = 0, syllables102 = 0, syllables104 = 0, sections = 0, filed = 0, wubi105 = 0,
-        wubi106 = 0;
+    int strokes = 0, syllables102 = 0, syllables104 = 0, sections = 0, filed = 0, unfiledCount = 0,
+        firstStrokeCount = 0, wubi105 = 0, wubi106 = 0;
     QStringList unfiled;
     t[0] = StrokeTable(sources, &strokes);
     std::tie(t[1], t[3]) = PinyinIndex(sources, &syllables102, &syllables104);
-    t[2] = RadicalIndex(sources, &sections, &filed, &unfiled);
+    t[2] = RadicalIndex(sources, &sections, &filed, &unfiled, &unfiledCount, &firstStrokeCount);
     std::tie(t[4], t[5]) = WubiTable(sources, &wubi105, &wubi106);
 
     auto line = [&](int number, int entries, const char *what) {
@@ -456,8 +471,11 @@ void ComposeTables(const ContentSources &sources, ContentRecords *records)
     line(102, syllables102, "syllables");
     line(103, sections, "sections");
     records->summary.back() +=
-        QStringLiteral(" with %1 characters; radicals outside the catalogue: %2")
+        QStringLiteral(" with %1 characters (%2 by their first stroke); %3 characters left out, "
+                       "neither radical nor first stroke known: %4")
             .arg(filed)
+            .arg(firstStrokeCount)
+            .arg(unfiledCount)
             .arg(unfiled.isEmpty() ? QStringLiteral("none") : unfiled.join(u' '));
     line(104, syllables104, "syllables");
     line(105, wubi105, "entries");

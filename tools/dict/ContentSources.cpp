@@ -344,6 +344,16 @@ bool LoadContentSources(const ContentSourcePaths &paths, ContentSources *sources
         c.radicalStrokes = parts[2].toInt();
     }
 
+    if (!ReadFile(paths.extractDir + QStringLiteral("/strokes.tsv"), &data, error))
+        return false;
+    for (const QByteArray &line : data.split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        const QList<uint> ucs = QString::fromUtf8(parts[0]).toUcs4();
+        if (parts.size() == 2 && ucs.size() == 1 && ucs[0] >= kFirstIdeograph &&
+            ucs[0] <= kLastIdeograph)
+            info(ucs[0]).firstStroke = QString::fromUtf8(parts[1]);
+    }
+
     if (!ReadFile(paths.extractDir + QStringLiteral("/words.tsv"), &data, error))
         return false;
     sources->words.clear();

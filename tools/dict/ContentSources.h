@@ -31,6 +31,7 @@ struct CharacterInfo {
     QString wubi;            // full Wubi 86 code
     QString radical;         // radical as a reader writes it (氵, 阝 …)
     int radicalStrokes = -1;
+    QString firstStroke;  // 一 丨 丿 丶 or 乙, where known
     qint64 frequency = 0; // weight of the character on its own in the word list, all its forms
 };
 
@@ -43,7 +44,7 @@ struct SourceWord {
 struct ContentSourcePaths {
     QString unihanDir = QStringLiteral("/usr/share/unicode");
     QString rimeDir = QStringLiteral("/usr/share/rime-data");
-    QString extractDir; // words.tsv, idioms.txt, radicals.tsv
+    QString extractDir; // words.tsv, idioms.txt, radicals.tsv, strokes.tsv
 };
 
 struct ContentSources {
