@@ -43,7 +43,8 @@ int RunBuildCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         else if (option == u"--rime")
             options.sources.rimeDir = value;
         else {
-            err << "teslivo-dict: unknown option: " << option << "\nusage: teslivo-dict " << BuildCommandUsage();
+            err << "teslivo-dict: unknown option: " << option << "\nusage: teslivo-dict "
+                << BuildCommandUsage();
             return 2;
         }
     }

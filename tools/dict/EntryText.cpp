@@ -45,7 +45,8 @@ QStringList WordSenses(const QString &explanation)
 
 bool IsCrossReferenceOnly(const QString &explanation)
 {
-    static const QRegularExpression reference(QStringLiteral("^见\\s*[\"“「『《〈].{1,16}[\"”」』》〉][。.]?$"));
+    static const QRegularExpression reference(
+        QStringLiteral("^见\\s*[\"“「『《〈].{1,16}[\"”」』》〉][。.]?$"));
     const QStringList senses = WordSenses(explanation);
     return senses.size() == 1 && reference.match(senses.first()).hasMatch();
 }
