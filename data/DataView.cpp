@@ -220,6 +220,14 @@ void DataView::setPosition(int position)
     m_position = position;
 }
 
+bool DataView::moveTo(int position)
+{
+    if (position < 0 || position >= recordCount())
+        return fail(QStringLiteral("No such record."));
+    setPosition(position);
+    return true;
+}
+
 bool DataView::moveFirst()
 {
     if (recordCount() == 0)

@@ -82,6 +82,8 @@ public:
     int recordCount() const;
     // The position of the current record, from 0; -1 when there is none.
     int position() const;
+    // Makes the record at `position` current; fails outside the set.
+    bool moveTo(int position);
 
     QStringList fieldNames() const;
     // nullopt when there is no current record, no such field or the value is

@@ -133,28 +133,43 @@ void CharacterLookup::StepForward()
     Step(true);
 }
 
+QString CharacterLookup::RecordCharacter() const
+{
+    // Built entries hold a marker before the head character; entries added in
+    // the editor hold the character alone.
+    const auto hanzi = data1_.field(QStringLiteral("hanzi"));
+    if (!hanzi)
+        return QString();
+    return hanzi->size() >= 2 ? hanzi->mid(1, 1) : *hanzi;
+}
+
 void CharacterLookup::Step(bool forward)
 {
     // A failed move is skipped; the edge test decides. Past an edge the view stays
     // there, so the opposite step lands on the first or last record.
-    if (forward) {
-        data1_.moveNext();
-        if (!data1_.isOpen() || data1_.eof()) {
+    const auto move = [&] { forward ? data1_.moveNext() : data1_.movePrevious(); };
+    const auto atEdge = [&] { return !data1_.isOpen() || (forward ? data1_.eof() : data1_.bof()); };
+
+    // The other entries of the character in view that stand right beside it are
+    // passed over, so each press shows another character in either direction.
+    const QString leaving = RecordCharacter();
+    move();
+    while (!leaving.isEmpty() && !atEdge() && RecordCharacter() == leaving)
+        move();
+    if (atEdge()) {
+        if (forward)
             messages_.show(QStringLiteral("已到字典的结尾处！"), kBrowseTitle, MessageIcon::Error);
-            return;
-        }
-    } else {
-        data1_.movePrevious();
-        if (!data1_.isOpen() || data1_.bof()) {
+        else
             messages_.show(QStringLiteral("已到字典的起点处！"), kBrowseTitle, MessageIcon::Error);
-            return;
-        }
+        return;
     }
-    // Built entries hold a marker before the head character; an entry holding the
-    // character alone yields nothing here, and the lookup asks for input.
-    const auto hanzi = data1_.field(QStringLiteral("hanzi"));
-    page_.setInputText(hanzi ? hanzi->mid(1, 1) : QString());
+    const int reached = data1_.position();
+    page_.setInputText(RecordCharacter());
     LookupCharacter();
+    // The lookup leaves the view on the last entry it gathered, which for a
+    // character with several readings may stand far ahead in the table; the
+    // walk goes on from the record this step reached instead.
+    data1_.moveTo(reached);
 }
 
 void CharacterLookup::LookupClickedCharacter(const QString &text, int selectionStart)

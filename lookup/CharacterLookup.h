@@ -49,6 +49,7 @@ private:
     void RadicalStep(const QString &character);
     void WubiStep(const QString &character);
     void Step(bool forward);
+    QString RecordCharacter() const;
 
     CharacterPage &page_;
     DataView &data1_;

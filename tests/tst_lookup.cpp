@@ -49,9 +49,9 @@ struct Bench {
     QStringList strokeKeys;
     CharacterLookup lookup{page, data1, data5, messages, RecordingTables()};
 
-    Bench()
+    explicit Bench(void (*fill)(DataFixture &) = Fill)
     {
-        Fill(fixture);
+        fill(fixture);
         data1.setDatabaseName(fixture.path());
         data5.setDatabaseName(fixture.path());
         data1.setRecordSource(QStringLiteral("zi"));
@@ -367,27 +367,63 @@ private slots:
         // One step leaves all three entries of 乙 behind.
         bench.lookup.StepForward();
         QCOMPARE(bench.page.input, QStringLiteral("空"));
-        // Stepping back onto 空 (two entries) lands on its last one again and
-        // again: each press shows 空.
+        // Backwards each press shows the previous character too: the two
+        // entries of 空 and the three of 乙 are passed over as a whole.
         bench.type(QStringLiteral("丙"));
-        for (int press = 0; press < 2; ++press) {
+        QStringList shown;
+        for (int press = 0; press < 10; ++press) {
             bench.lookup.StepBack();
-            QCOMPARE(bench.page.input, QStringLiteral("空"));
+            shown << bench.page.input;
         }
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("空"), QStringLiteral("乙"), QStringLiteral("甲"),
+                              QStringLiteral("丁"), QStringLiteral("多"), QStringLiteral("工"),
+                              QStringLiteral("阿"), QStringLiteral("啊"), QStringLiteral("啊"),
+                              QStringLiteral("啊")}));
+        QCOMPARE(bench.messages.texts(), (QStringList{QStringLiteral("已到字典的起点处！"),
+                                                      QStringLiteral("已到字典的起点处！")}));
+        // Forward and back again return to where the walk started.
         bench.type(QStringLiteral("甲"));
         bench.lookup.StepForward();
         bench.lookup.StepBack();
-        QCOMPARE(bench.page.input, QStringLiteral("乙"));
-        QVERIFY(bench.messages.messages.isEmpty());
+        QCOMPARE(bench.page.input, QStringLiteral("甲"));
+    }
+
+    void browsingWalksOnFromTheRecordReached()
+    {
+        // 行 has two readings far apart in the table; its lookup gathers both,
+        // but the walk goes on from the reading it reached.
+        Bench bench([](DataFixture &fixture) {
+            fixture.addEntry(QStringLiteral("◆行"), QStringLiteral("行 háng 行列。"));
+            fixture.addEntry(QStringLiteral("◆好"), QStringLiteral("好 hǎo 优点多的。"));
+            fixture.addEntry(QStringLiteral("◆走"), QStringLiteral("走 zǒu 步行。"));
+            fixture.addEntry(QStringLiteral("◆行"), QStringLiteral("行 xíng 走。"));
+            fixture.addEntry(QStringLiteral("◆坐"), QStringLiteral("坐 zuò 坐下。"));
+        });
+        bench.lookup.StepBack(); // before the first record
+        QStringList shown;
+        for (int press = 0; press < 5; ++press) {
+            bench.lookup.StepForward();
+            shown << bench.page.input;
+        }
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("行"), QStringLiteral("好"), QStringLiteral("走"),
+                              QStringLiteral("行"), QStringLiteral("坐")}));
+        QCOMPARE(bench.page.entries.count(EntrySeparator()), 0);
+        bench.lookup.StepBack();
+        QCOMPARE(bench.page.input, QStringLiteral("行"));
+        QCOMPARE(bench.page.entries.count(EntrySeparator()), 1);
     }
 
     void browsingOntoAnEntryHoldingItsCharacterAlone()
     {
+        // Entries added in the editor hold their character without the marker.
         Bench bench;
         bench.type(QStringLiteral("甲"));
         bench.lookup.StepBack();
-        QCOMPARE(bench.page.input, QString());
-        QCOMPARE(bench.messages.texts(), QStringList{QStringLiteral("请输入要查询的字！")});
+        QCOMPARE(bench.page.input, QStringLiteral("丁"));
+        QCOMPARE(bench.page.head, QStringLiteral("丁"));
+        QVERIFY(bench.messages.messages.isEmpty());
     }
 
     void doubleClickedCharacter_data()
