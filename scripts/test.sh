@@ -12,6 +12,6 @@ jobs=$(nproc)
 # dictionary is built once.
 "$root/scripts/setup.sh" "$root/build-asan" -DTESLIVO_SANITIZE=ON -DTESLIVO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DTESLIVO_CONTENT_FROM="$root/build/content"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
