@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include <algorithm>
+
 #include "Artwork.h"
 #include "CaptionFrame.h"
 #include "ClickLabel.h"
@@ -352,10 +354,14 @@ void Form1::BuildCharacterPage()
     for (const CodeBox &code : codeBoxes) {
         auto *label = new QLabel(code.caption, Frame2);
         label->setObjectName(ObjectName(QStringLiteral("Label5"), code.label));
-        // The captions sit between fixed boxes; at 9 points they fit the gaps.
+        // The captions sit between fixed boxes; at 9 points they fit the gaps,
+        // and one that a wider face makes too long moves left off its box.
         label->setFont(DesignFont(kSong, 9));
         label->adjustSize();
-        label->move(Px(code.captionAt.x()), Px(code.captionAt.y()));
+        const int boxGap = 2;
+        label->move(
+            std::min(Px(code.captionAt.x()), code.boxPlace.left() - label->width() - boxGap),
+            Px(code.captionAt.y()));
         Label5[code.label] = label;
         QLineEdit *box = NewTextBox(Frame2, ObjectName(QStringLiteral("Text14"), code.box),
                                     code.boxPlace, pageFont, true);
