@@ -111,7 +111,12 @@ bool SqliteDb::open(const QString &path, QString *error)
     }
     // Several views share the file; let a writer wait briefly for a reader.
     sqlite3_busy_timeout(db, 2000);
-    if (!RegisterJetLike(db)) {
+    // The engine opens lazily: a file that is no database, or one locked
+    // against reading, would only fail at the first query. Reading the schema
+    // here reports it where the file is opened.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
+        !RegisterJetLike(db)) {
         if (error)
             *error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close_v2(db);

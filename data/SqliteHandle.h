@@ -74,8 +74,9 @@ public:
     sqlite3 *get() const { return m_db; }
     explicit operator bool() const { return m_db != nullptr; }
 
-    // Opens an existing file for reading and writing, with jet_like registered.
-    // On failure the handle stays empty and *error holds the engine's message.
+    // Opens an existing database file for reading and writing, with jet_like
+    // registered. On failure (no such file, not a database, locked) the handle
+    // stays empty and *error holds the engine's message.
     bool open(const QString &path, QString *error);
     void close();
 

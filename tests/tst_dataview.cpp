@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 #include "DataView.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestDataView : public QObject
@@ -326,6 +327,17 @@ private slots:
         QVERIFY(view.noMatch());
         QVERIFY(!view.moveNext());
         QVERIFY(view.bof() && view.eof());
+
+        // A file that is no database is refused when it is opened, with the
+        // engine's message, not at the first query.
+        const QString notADatabase = fixture.path() + QStringLiteral(".txt");
+        QFile text(notADatabase);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray(4096, 'x'));
+        text.close();
+        QVERIFY(!view.setDatabaseName(notADatabase));
+        QVERIFY(!view.isOpen());
+        QVERIFY(!view.errorText().isEmpty());
 
         QVERIFY(view.setDatabaseName(fixture.path()));
         view.setRecordSource(QStringLiteral("nosuchtable"));
