@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -26,12 +27,30 @@ QString Folded(QStringView text)
     return folded;
 }
 
+// True for a unit that some other unit folds to. A few have no case mapping
+// of their own (ß, which ẞ folds to; Greek letters with ypogegrammeni), so
+// only this tells that a stored text may match them through folding.
+bool IsFoldTarget(char16_t unit)
+{
+    static const std::vector<bool> targets = [] {
+        std::vector<bool> folded(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t target = FoldCase(char16_t(u));
+            if (target != u)
+                folded[target] = true;
+        }
+        return folded;
+    }();
+    return targets[unit];
+}
+
 // True when no unit of the text has a case counterpart (Han characters,
 // digits, most punctuation), so folding changes nothing on either side.
 bool IsCaseless(QStringView text)
 {
     for (QChar c : text) {
-        if (c.isSurrogate() || c.toCaseFolded() != c || c.toUpper() != c || c.toLower() != c)
+        if (c.isSurrogate() || c.toCaseFolded() != c || c.toUpper() != c || c.toLower() != c ||
+            IsFoldTarget(c.unicode()))
             return false;
     }
     return true;

@@ -156,6 +156,39 @@ private slots:
         }
     }
 
+    // Letters without a case mapping of their own that other letters fold
+    // to: the index must count what the scan counts.
+    void foldTargetsWithoutCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("sharp s") << QStringLiteral("ß") << qint64(2) << QStringList{"straße"};
+        QTest::newRow("alpha with ypogegrammeni")
+            << QString(QChar(0x1f80)) << qint64(1) << QStringList();
+    }
+    void foldTargetsWithoutCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, count);
+        QFETCH(QStringList, list);
+        DataFixture fixture;
+        for (const QString &word :
+             {QStringLiteral("STRAẞE"), QStringLiteral("straße"), QString(QChar(0x1f88))})
+            QVERIFY(fixture.insert(QStringLiteral("cy"), {word, QStringLiteral("x")}));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        for (bool useIndex : {true, false}) {
+            WordSearch idioms(SearchTable::Idioms);
+            QVERIFY(idioms.open(fixture.path()));
+            idioms.setUseIndex(useIndex);
+            QCOMPARE(idioms.count(typed), std::optional<std::int64_t>(count));
+            const auto result = idioms.search(typed);
+            QVERIFY(result);
+            QCOMPARE(result->count, count);
+            QCOMPARE(result->list, list);
+        }
+    }
+
     void indexFollowsRebuildAndWorksWithoutOne()
     {
         DataFixture fixture;
