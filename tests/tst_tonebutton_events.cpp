@@ -6,6 +6,8 @@
 
 #include <QCursor>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,6 +124,8 @@ private slots:
     void accessKeyClicks();
     void regionFollowsSize();
     void backdrop();
+    void backdropOfFixedSize_data();
+    void backdropOfFixedSize();
 };
 
 void TestToneButtonEvents::click()
@@ -495,6 +499,47 @@ void TestToneButtonEvents::backdrop()
     QCOMPARE(b->image().pixel(2, 2), qRgb(10, 120, 200));
     b->Refresh();
     QCOMPARE(b->image().pixel(2, 2), qRgb(200, 20, 20));
+}
+
+void TestToneButtonEvents::backdropOfFixedSize_data()
+{
+    QTest::addColumn<bool>("switchedIn");
+    QTest::newRow("shown with its window") << false;
+    QTest::newRow("in a layout on a page switched in") << true;
+}
+
+void TestToneButtonEvents::backdropOfFixedSize()
+{
+    // A button whose height cannot drop to 0 still shows the parent.
+    QFETCH(bool, switchedIn);
+    QTabWidget tabs;
+    if (switchedIn)
+        tabs.addTab(new QWidget, QStringLiteral("first"));
+    auto *page = new QWidget;
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, QColor(10, 120, 200));
+    page->setPalette(pal);
+    page->setAutoFillBackground(true);
+    auto *b = new ToneButton(page);
+    b->setButtonType(11);
+    b->setFixedSize(80, 30);
+    if (switchedIn) {
+        (new QVBoxLayout(page))->addWidget(b);
+        auto *scroll = new QScrollArea;
+        scroll->setWidget(page);
+        scroll->setWidgetResizable(true);
+        tabs.addTab(scroll, QStringLiteral("button"));
+    } else {
+        b->move(10, 10);
+        tabs.addTab(page, QStringLiteral("button"));
+    }
+    tabs.resize(200, 120);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    tabs.setCurrentIndex(tabs.count() - 1);
+    QCOMPARE(b->image().pixel(2, 2), qRgb(10, 120, 200));
+    QCOMPARE(b->image().pixel(77, 27), qRgb(10, 120, 200));
+    QCOMPARE(b->height(), 30);
 }
 
 QTEST_MAIN(TestToneButtonEvents)

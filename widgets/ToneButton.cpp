@@ -734,7 +734,10 @@ void ToneButton::CaptureBackdrop()
     const int w = m_pixelWidth;
     const int h = m_pixelHeight;
     // Shrunk to nothing, the button is not part of what the parent shows.
+    // A size held fixed does not shrink: then the button paints nothing and
+    // lets the parent show through.
     resize(width(), 0);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     QCoreApplication::processEvents();
     if (parent && !m_backdrop.isNull() && w > 0 && h > 0) {
         const QImage behind = parent->grab(QRect(pos(), QSize(w, h))).toImage();
@@ -742,6 +745,7 @@ void ToneButton::CaptureBackdrop()
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, behind);
     }
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     resize(width(), h);
     m_capturing = false;
 }
@@ -793,6 +797,8 @@ void ToneButton::notifyPersisted()
 
 void ToneButton::paintEvent(QPaintEvent *)
 {
+    if (m_capturing)
+        return;
     QPainter p(this);
     p.drawImage(0, 0, m_image);
     // Where the image does not reach yet (drawing held back), the face.
