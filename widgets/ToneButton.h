@@ -103,7 +103,8 @@ public:
     static ToneButton *createFromProperties(const PropertyBag &bag, QWidget *parent = nullptr);
 
     // The host shows this button as its default button (focus look, bold
-    // caption of look 14) and gives it Enter as its activation key.
+    // caption of look 14). The button does not take Enter itself: a host
+    // that activates its default button by key calls AccessKeyPressed().
     bool displayAsDefault() const { return m_displayAsDefault; }
     void setDisplayAsDefault(bool isDefault);
     // The access key from the caption, lower case; null when there is none.
