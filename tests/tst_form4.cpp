@@ -3,10 +3,13 @@
 #include "Form1.h"
 #include "Form4.h"
 #include "MessageRecorder.h"
+#include "QtMessageBoxes.h"
 #include "ToneButton.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +117,43 @@ private slots:
         QVERIFY(form.splash() && form.splash()->isVisible());
         QCOMPARE(form.splash()->tickCount(), qint16(1));
         QCOMPARE(OpenSplashWindows(), 1);
+    }
+
+    // A message that comes up while the splash is the active window (a start
+    // without data.db reports it then) waits for the user after the splash
+    // has closed itself.
+    void messageOutlivesTheSplash()
+    {
+        QPointer<Form4> splash = new Form4;
+        splash->Form_Load();
+        splash->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), splash.data());
+
+        bool shownAfterSplash = false;
+        QTimer ticks;
+        ticks.setSingleShot(true);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            for (int tick = 0; splash && tick < 4; ++tick)
+                splash->Timer1_Timer();
+        });
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || splash)
+                return;
+            answer.stop();
+            shownAfterSplash = box->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ticks.start(50);
+        answer.start();
+        QtMessageBoxes boxes;
+        QCOMPARE(boxes.show(QStringLiteral("unable to open database file"),
+                            QStringLiteral("Teslivo(电子版)"), MessageIcon::Error),
+                 MessageAnswer::Ok);
+        QVERIFY(!splash);
+        QVERIFY(shownAfterSplash);
     }
 
     // Runs the event loop as the program does, so the application decides

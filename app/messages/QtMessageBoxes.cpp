@@ -45,7 +45,12 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
 MessageAnswer QtMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
                                    MessageButtons buttons)
 {
-    QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
+    // The splash window deletes itself on its own timer, and its children with
+    // it; a box hung on it would go while it still waits for the user.
+    QWidget *parent = QApplication::activeWindow();
+    if (parent && parent->windowType() == Qt::SplashScreen)
+        parent = nullptr;
+    QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), parent);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
