@@ -22,7 +22,8 @@ inline char16_t FoldCase(char16_t unit)
 
 bool JetLike(QStringView text, QStringView pattern);
 
-// True when `text` holds a character with a meaning in a pattern (* ? # [ ]).
+// True when `text` holds a character with a meaning in a pattern (* ? # [).
+// A "]" without its "[" stands for itself.
 bool HasJetPatternCharacters(QStringView text);
 
 // Registers jet_like(text, pattern) on the connection: 1 on a match, 0 if

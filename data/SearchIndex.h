@@ -12,8 +12,8 @@
 // postings hold every folded unit of T, so a search reads the postings of T's
 // rarest unit (one contiguous range of the primary key, in row-id order, with
 // the text alongside) and checks each candidate with the same matcher as the
-// scan. Texts that hold pattern characters (* ? # [ ]) do not reduce to
-// containment and fall back to the scan.
+// scan. Texts that hold pattern characters (* ? # [) do not reduce to
+// containment and fall back to the scan; a lone "]" is a plain character.
 #pragma once
 
 #include <QString>
