@@ -818,6 +818,7 @@ void TestToneButtonRender::pictureLayout_data()
     QTest::newRow("left") << 0 << "Go" << QPoint(-1, (30 - 16) / 2);
     QTest::newRow("centre") << 4 << "Go" << QPoint((90 - 16) / 2, (30 - 16) / 2);
     QTest::newRow("blank caption centres") << 0 << "  " << QPoint((90 - 16) / 2, (30 - 16) / 2);
+    QTest::newRow("line break is no blank") << 0 << "\n" << QPoint(-1, (30 - 16) / 2);
 }
 
 void TestToneButtonRender::pictureLayout()

@@ -1,5 +1,6 @@
 #include "ButtonPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------
@@ -16,7 +17,10 @@ void placePicture(const CaptionLayoutInputs &in, CaptionLayout &out)
     const int ph = in.pictureHeight;
     const int W = in.width;
     const int H = in.height;
-    if (in.caption.trimmed().isEmpty() || in.picturePosition == 4) {
+    // Only blanks leave the caption empty; a line break or a tab does not.
+    const bool blankCaption =
+        std::all_of(in.caption.cbegin(), in.caption.cend(), [](QChar c) { return c == u' '; });
+    if (blankCaption || in.picturePosition == 4) {
         out.pictureLeft = (W - pw) / 2;
         out.pictureTop = (H - ph) / 2;
         return;
