@@ -136,14 +136,17 @@ private slots:
             for (int tick = 0; splash && tick < 4; ++tick)
                 splash->Timer1_Timer();
         });
+        // Answers once the splash has gone, or after five seconds, so a splash
+        // that stays fails the test instead of hanging it.
+        int polls = 0;
         QTimer answer;
         answer.setInterval(20);
         connect(&answer, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || splash)
+            if (!box || (splash && ++polls < 250))
                 return;
             answer.stop();
-            shownAfterSplash = box->isVisible();
+            shownAfterSplash = !splash && box->isVisible();
             box->button(QMessageBox::Ok)->click();
         });
         ticks.start(50);
