@@ -1,19 +1,15 @@
-#include "Form1.h"
+#include "app/Form1.h"
 
-#include <algorithm>
-
-#include "Artwork.h"
-#include "CaptionFrame.h"
-#include "ClickLabel.h"
-#include "EntryTextBox.h"
-#include "Fonts.h"
-#include "Form4.h"
-#include "InputBox.h"
-#include "QtMessageBoxes.h"
-#include "ShippingSettings.h"
-#include "TitleDragFilter.h"
-#include "ToneButton.h"
-#include "Twips.h"
+#include "app/ShippingSettings.h"
+#include "widgets/ToneButton.h"
+#include "widgets/ui/Artwork.h"
+#include "widgets/ui/CaptionFrame.h"
+#include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/Controls.h"
+#include "widgets/ui/Fonts.h"
+#include "widgets/ui/QtMessageBoxes.h"
+#include "widgets/ui/TitleDragFilter.h"
+#include "widgets/ui/Twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -38,49 +34,7 @@ constexpr int kHeightTwips = 8250;
 // The corner ellipses of the window's outline, in pixels.
 constexpr int kCornerEllipse = 40;
 
-constexpr quint32 kFormBack = 0xE0E0E0;
-constexpr quint32 kPaperBack = 0xFEF7ED;
-constexpr quint32 kLinkBlue = 0xFF0000;
-constexpr quint32 kRed = 0x0000FF;
-
 const QString kSong = QStringLiteral("宋体");
-const QString kHei = QStringLiteral("黑体");
-
-QString ObjectName(const QString &name, int index)
-{
-    return name + QLatin1Char('_') + QString::number(index);
-}
-
-void SetColor(QWidget *widget, QPalette::ColorRole role, quint32 bgr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, BgrColor(bgr));
-    widget->setPalette(palette);
-}
-
-// A text box of the page: white paper, the given font, no frame when asked.
-QLineEdit *NewTextBox(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
-                      bool framed)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setFont(font);
-    box->setFrame(framed);
-    SetColor(box, QPalette::Base, kPaperBack);
-    return box;
-}
-
-ToneButton *NewButton(QWidget *parent, const QString &name, const QString &caption,
-                      const QRect &place)
-{
-    // A new button already carries the settings every button of this window uses.
-    auto *button = new ToneButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->setGeometry(place);
-    return button;
-}
 
 ClickLabel *NewLink(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, const QString &toolTip)
@@ -93,19 +47,10 @@ ClickLabel *NewLink(QWidget *parent, const QString &name, const QString &caption
     // The addresses are chosen when the program is built: the label grows to
     // show the whole of one that is longer than the designed width.
     label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
-    SetColor(label, QPalette::WindowText, kLinkBlue);
+    SetBgrColor(label, QPalette::WindowText, kLinkBlue);
     label->setCursor(LinkCursor());
     label->setToolTip(toolTip);
     return label;
-}
-
-CaptionFrame *NewFrame(QWidget *parent, const QString &name, const QString &caption,
-                       const QRect &place)
-{
-    auto *frame = new CaptionFrame(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    return frame;
 }
 
 QUrl MailLink(const QString &address)
@@ -131,19 +76,17 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
         ownMessages_ = std::make_unique<QtMessageBoxes>();
         messages_ = ownMessages_.get();
     }
-    lookup_ = std::make_unique<CharacterLookup>(
-        static_cast<CharacterPage &>(*this), Data1, Data5, *messages_,
-        setup.tables ? *setup.tables : CodeTableLookups::embedded());
+    characterPage_ = new CharacterPageView(
+        *messages_, setup.tables ? *setup.tables : CodeTableLookups::embedded(), this);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
     setFont(DesignFont(kSong, 12));
-    SetColor(this, QPalette::Window, kFormBack);
+    SetBgrColor(this, QPalette::Window, kFormBack);
     setAutoFillBackground(true);
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
 
     BuildFrame();
-    BuildCharacterPage();
     BuildOtherPages();
     Option1[0]->setChecked(true);
     Option1_Click(0);
@@ -152,7 +95,7 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load(setup.showSplash);
-    Text1->setFocus();
+    characterPage_->focusInput();
 }
 
 Form1::~Form1() = default;
@@ -169,14 +112,14 @@ void Form1::BuildFrame()
     auto *greyLine = new QFrame(Picture4);
     greyLine->setGeometry(Px(5715), lineTop, 1, lineHeight);
     greyLine->setAutoFillBackground(true);
-    SetColor(greyLine, QPalette::Window, 0xC0C0C0);
+    SetBgrColor(greyLine, QPalette::Window, 0xC0C0C0);
     auto *lightLine = new QFrame(Picture4);
     lightLine->setGeometry(Px(5745), lineTop, 2, lineHeight);
     lightLine->setAutoFillBackground(true);
-    SetColor(lightLine, QPalette::Window, 0xE0E0E0);
+    SetBgrColor(lightLine, QPalette::Window, 0xE0E0E0);
 
-    toneButton5 = NewButton(Picture4, QStringLiteral("toneButton5"), QStringLiteral("关于"),
-                            TwipsRect(7515, 150, 915, 555));
+    toneButton5 = NewToneButton(Picture4, QStringLiteral("toneButton5"), QStringLiteral("关于"),
+                                TwipsRect(7515, 150, 915, 555));
     connect(toneButton5, &ToneButton::Click, this, &Form1::ShowSplash);
 
     Picture1 = new QLabel(this);
@@ -208,24 +151,24 @@ void Form1::BuildFrame()
     for (int i = 0; i < 4; ++i) {
         const int k = pageIndices[i];
         auto *button = new QPushButton(captions[i], this);
-        button->setObjectName(ObjectName(QStringLiteral("Option1"), k));
+        button->setObjectName(IndexedName(QStringLiteral("Option1"), k));
         button->setGeometry(TwipsRect(105 + 1380 * i, 510, 1380, 585));
         button->setCheckable(true);
         button->setFont(DesignFont(kSong, 10.5));
-        SetColor(button, QPalette::Button, kPaperBack);
+        SetBgrColor(button, QPalette::Button, kPaperBack);
         pageButtons_->addButton(button, k);
         Option1[k] = button;
     }
     connect(pageButtons_, &QButtonGroup::idClicked, this, &Form1::Option1_Click);
 
-    Frame4[0] = NewFrame(this, ObjectName(QStringLiteral("Frame4"), 0), QStringLiteral("单字查询"),
-                         TwipsRect(150, 1230, 9300, 6540));
-    Frame4[1] = NewFrame(this, ObjectName(QStringLiteral("Frame4"), 1), QStringLiteral("词语查询"),
-                         TwipsRect(150, 1230, 9330, 6540));
-    Frame4[2] = NewFrame(this, ObjectName(QStringLiteral("Frame4"), 2), QStringLiteral("成语查询"),
-                         TwipsRect(150, 1230, 9330, 6540));
-    Frame4[5] = NewFrame(this, ObjectName(QStringLiteral("Frame4"), 5), QStringLiteral("附录"),
-                         TwipsRect(150, 1230, 9345, 6540));
+    characterPage_->setGeometry(TwipsRect(150, 1230, 9300, 6540));
+    Frame4[0] = characterPage_;
+    Frame4[1] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 1),
+                                QStringLiteral("词语查询"), TwipsRect(150, 1230, 9330, 6540));
+    Frame4[2] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 2),
+                                QStringLiteral("成语查询"), TwipsRect(150, 1230, 9330, 6540));
+    Frame4[5] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 5),
+                                QStringLiteral("附录"), TwipsRect(150, 1230, 9345, 6540));
 
     Picture3 = new QLabel(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -261,115 +204,6 @@ void Form1::BuildFrame()
     }
 }
 
-void Form1::BuildCharacterPage()
-{
-    CaptionFrame *page = Frame4[0];
-    page->setFont(DesignFont(kSong, 10.5));
-    const QFont pageFont = DesignFont(kSong, 10.5);
-
-    Text1 = new InputBox(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(225, 285, 900, 480));
-    Text1->setFont(DesignFont(kSong, 18));
-    Text1->setToolTip(QStringLiteral("请输入单字"));
-
-    toneButton2 = NewButton(page, QStringLiteral("toneButton2"), QStringLiteral("查"),
-                            TwipsRect(1185, 285, 705, 480));
-    pinyin = NewButton(page, QStringLiteral("pinyin"), QStringLiteral("拼音查字"),
-                       TwipsRect(2070, 285, 1110, 495));
-    bushou = NewButton(page, QStringLiteral("bushou"), QStringLiteral("部首查字"),
-                       TwipsRect(3285, 285, 1140, 495));
-    toneButton3 = NewButton(page, QStringLiteral("toneButton3"), QStringLiteral("上一个"),
-                            TwipsRect(4605, 285, 1095, 495));
-    toneButton4 = NewButton(page, QStringLiteral("toneButton4"), QStringLiteral("下一个"),
-                            TwipsRect(5805, 285, 1095, 495));
-    toneButton7 = NewButton(page, QStringLiteral("toneButton7"), QStringLiteral("手动修改"),
-                            TwipsRect(7170, 285, 1365, 495));
-
-    // Enter in the input box does what "查" does; the box keeps the key as usual.
-    connect(toneButton2, &ToneButton::Click, this, [this] { lookup_->LookupCharacter(); });
-    connect(Text1, &QLineEdit::returnPressed, toneButton2, &ToneButton::Click);
-    connect(toneButton3, &ToneButton::Click, this, [this] { lookup_->StepBack(); });
-    connect(toneButton4, &ToneButton::Click, this, [this] { lookup_->StepForward(); });
-
-    for (const int x : {1980, 4500, 7035}) {
-        auto *rule = new QFrame(page);
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFrameShadow(QFrame::Sunken);
-        rule->setGeometry(Px(x), Px(120), Px(35), Px(780 - 120));
-    }
-
-    Frame1 = NewFrame(page, QStringLiteral("Frame1"), QStringLiteral("字义"),
-                      TwipsRect(150, 810, 8955, 4980));
-    Frame1->setFont(DesignFont(kSong, 9));
-
-    Text9 = NewTextBox(Frame1, QStringLiteral("Text9"), TwipsRect(150, 225, 8670, 780),
-                       DesignFont(kHei, 24), false);
-    SetColor(Text9, QPalette::Text, kRed);
-
-    Text2 = new EntryTextBox(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(TwipsRect(150, 1005, 8670, 3855));
-    Text2->setFont(pageFont);
-    Text2->setFrameShape(QFrame::NoFrame);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setToolTip(QStringLiteral("试一试双击"));
-    SetColor(Text2, QPalette::Base, kPaperBack);
-    connect(Text2, &EntryTextBox::DblClick, this, [this] {
-        lookup_->LookupClickedCharacter(Text2->toPlainText(), Text2->textCursor().selectionStart());
-    });
-
-    Frame2 = NewFrame(page, QStringLiteral("Frame2"), QStringLiteral("编码"),
-                      TwipsRect(165, 5835, 8955, 645));
-    struct CodeBox {
-        int label;
-        QString caption;
-        QPoint captionAt;
-        int box;
-        QRect boxPlace;
-    };
-    const CodeBox codeBoxes[] = {
-        {2, QStringLiteral("部首"), {240, 255}, RadicalField, TwipsRect(660, 225, 720, 285)},
-        {7,
-         QStringLiteral("总笔画数"),
-         {1500, 270},
-         TotalStrokesField,
-         TwipsRect(2160, 225, 720, 285)},
-        {0,
-         QStringLiteral("部首外笔画数"),
-         {3000, 285},
-         OutsideStrokesField,
-         TwipsRect(4095, 225, 720, 285)},
-        {1,
-         QStringLiteral("五笔字型编码(86版)"),
-         {4920, 285},
-         WubiField,
-         TwipsRect(6810, 240, 645, 285)},
-        {3,
-         QStringLiteral("区位码"),
-         {7545, 285},
-         AreaPositionField,
-         TwipsRect(8205, 240, 645, 285)},
-    };
-    for (const CodeBox &code : codeBoxes) {
-        auto *label = new QLabel(code.caption, Frame2);
-        label->setObjectName(ObjectName(QStringLiteral("Label5"), code.label));
-        // The captions sit between fixed boxes; at 9 points they fit the gaps,
-        // and one that a wider face makes too long moves left off its box.
-        label->setFont(DesignFont(kSong, 9));
-        label->adjustSize();
-        const int boxGap = 2;
-        label->move(
-            std::min(Px(code.captionAt.x()), code.boxPlace.left() - label->width() - boxGap),
-            Px(code.captionAt.y()));
-        Label5[code.label] = label;
-        QLineEdit *box = NewTextBox(Frame2, ObjectName(QStringLiteral("Text14"), code.box),
-                                    code.boxPlace, pageFont, true);
-        box->setReadOnly(true);
-        Text14[code.box] = box;
-    }
-}
-
 void Form1::BuildOtherPages()
 {
     // The input boxes that the character lookup writes; the rest of these
@@ -384,6 +218,8 @@ void Form1::BuildOtherPages()
     Text4->setGeometry(TwipsRect(135, 345, 2670, 435));
     Text4->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
     Text4->setToolTip(QStringLiteral("请输入成语或部分字词"));
+    connect(characterPage_, &CharacterPageView::wordInputChanged, Text3, &QLineEdit::setText);
+    connect(characterPage_, &CharacterPageView::idiomInputChanged, Text4, &QLineEdit::setText);
 }
 
 void Form1::Form_Load(bool showSplash)
@@ -403,18 +239,15 @@ void Form1::Form_Load(bool showSplash)
 bool Form1::BindDataViews()
 {
     const QString path = QDir(programDirectory_).filePath(QStringLiteral("data.db"));
-    bool allOpen = true;
-    for (DataView *view : {&Data1, &Data2, &Data3, &Data5}) {
+    bool allOpen = characterPage_->BindDataViews(path, &databaseErrors_);
+    for (DataView *view : {&Data2, &Data3}) {
         if (!view->setDatabaseName(path)) {
             allOpen = false;
             if (!databaseErrors_.contains(view->errorText()))
                 databaseErrors_.append(view->errorText());
         }
     }
-    // Data1 is designed on the whole of zi, its first record current, so
-    // browsing works before the first lookup.
-    Data1.setRecordSource(QStringLiteral("zi"));
-    return Data1.refresh() && allOpen;
+    return allOpen;
 }
 
 bool Form1::CutRoundedRegion()
@@ -501,15 +334,10 @@ void Form1::ShowSplash()
 
 bool Form1::LookupPickedCharacter(QWidget *finder, const QString &picked)
 {
-    const bool found = lookup_->LookupPickedCharacter(picked);
+    const bool found = characterPage_->LookupPickedCharacter(picked);
     if (found && finder)
         finder->close();
     return found;
-}
-
-CaptionFrame *Form1::page(int index) const
-{
-    return index >= 0 && index < int(Frame4.size()) ? Frame4[index] : nullptr;
 }
 
 void Form1::OpenAddress(const QUrl &address)
@@ -519,46 +347,4 @@ void Form1::OpenAddress(const QUrl &address)
         openUrl_(address);
     else
         QDesktopServices::openUrl(address);
-}
-
-QString Form1::inputText() const
-{
-    return Text1->text();
-}
-
-void Form1::setInputText(const QString &text)
-{
-    Text1->setText(text);
-}
-
-void Form1::focusInput()
-{
-    Text1->setFocus();
-}
-
-void Form1::setHeadCharacter(const QString &text)
-{
-    Text9->setText(text);
-}
-
-void Form1::setEntryText(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text2->setPlainText(shown);
-}
-
-void Form1::setWordInput(const QString &text)
-{
-    Text3->setText(text);
-}
-
-void Form1::setIdiomInput(const QString &text)
-{
-    Text4->setText(text);
-}
-
-void Form1::setCode(CodeField field, const QString &text)
-{
-    Text14[field]->setText(text);
 }

@@ -1,12 +1,12 @@
 // The main window: a frameless rounded window with a picture strip for a title
-// bar, four pages behind page buttons, and the character page with its lookup,
-// code panel and browsing. It lives for the whole run.
+// bar, a toolbar strip, four pages behind page buttons and the links at its
+// foot. It lives for the whole run; each page is a class of its own.
 #pragma once
 
-#include "CharacterLookup.h"
-#include "CharacterPage.h"
-#include "DataView.h"
-#include "Form4.h"
+#include "app/CharacterPageView.h"
+#include "app/Form4.h"
+#include "data/DataView.h"
+#include "lookup/CharacterLookup.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -18,8 +18,6 @@
 
 class CaptionFrame;
 class ClickLabel;
-class EntryTextBox;
-class InputBox;
 class MessageInterface;
 class QButtonGroup;
 class QLabel;
@@ -42,7 +40,7 @@ struct Form1Setup {
     bool showSplash = true;
 };
 
-class Form1 : public QWidget, private CharacterPage
+class Form1 : public QWidget
 {
     Q_OBJECT
 
@@ -50,14 +48,11 @@ public:
     explicit Form1(Form1Setup setup = {}, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The window's views on data.db: Data1 on zi for the character page, Data5
-    // the radical data, Data3 the word page, Data2 the idiom page.
-    DataView Data1;
+    // The views of the word page (Data3) and the idiom page (Data2).
     DataView Data2;
     DataView Data3;
-    DataView Data5;
 
-    // The finders' lookup: fills the character page with the picked text and
+    // The finders' pick: fills the character page with the picked text and
     // closes the finder when the character was found; otherwise the finder
     // stays open after the message, for another pick.
     bool LookupPickedCharacter(QWidget *finder, const QString &picked);
@@ -67,32 +62,16 @@ public:
     void ShowSplash();
     Form4 *splash() const { return splash_; }
 
-    MessageInterface &messages() const { return *messages_; }
-    QString programDirectory() const { return programDirectory_; }
+    CharacterPageView *characterPage() const { return characterPage_; }
     // The first appendix page the appendix view is to show.
     QString appendixAddress() const { return appendixAddress_; }
-
-    CaptionFrame *page(int index) const;
-    QLineEdit *wordInput() const { return Text3; }
-    QLineEdit *idiomInput() const { return Text4; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // CharacterPage, on the controls.
-    QString inputText() const override;
-    void setInputText(const QString &text) override;
-    void focusInput() override;
-    void setHeadCharacter(const QString &text) override;
-    void setEntryText(const QString &text) override;
-    void setWordInput(const QString &text) override;
-    void setIdiomInput(const QString &text) override;
-    void setCode(CodeField field, const QString &text) override;
-
     void BuildFrame();
-    void BuildCharacterPage();
     void BuildOtherPages();
     void Form_Load(bool showSplash);
     bool BindDataViews();
@@ -106,7 +85,6 @@ private:
     std::unique_ptr<MessageInterface> ownMessages_;
     MessageInterface *messages_ = nullptr;
     std::function<void(const QUrl &)> openUrl_;
-    std::unique_ptr<CharacterLookup> lookup_;
     QPointer<Form4> splash_;
     QString appendixAddress_;
     QStringList databaseErrors_;
@@ -120,7 +98,7 @@ private:
     ToneButton *toneButton5 = nullptr;
     std::array<QPushButton *, 6> Option1{}; // 0, 1, 2 and 5
     QButtonGroup *pageButtons_ = nullptr;
-    std::array<CaptionFrame *, 6> Frame4{}; // 0, 1, 2 and 5
+    std::array<QWidget *, 6> Frame4{}; // the pages 0, 1, 2 and 5
     QLabel *Picture3 = nullptr;
     ClickLabel *Label13 = nullptr;
     QLabel *Label2 = nullptr;
@@ -128,20 +106,7 @@ private:
     ClickLabel *Label6 = nullptr;
     TitleDragFilter *titleDrag_ = nullptr;
 
-    // The character page.
-    InputBox *Text1 = nullptr;
-    ToneButton *toneButton2 = nullptr;
-    ToneButton *pinyin = nullptr;
-    ToneButton *bushou = nullptr;
-    ToneButton *toneButton3 = nullptr;
-    ToneButton *toneButton4 = nullptr;
-    ToneButton *toneButton7 = nullptr;
-    CaptionFrame *Frame1 = nullptr;
-    QLineEdit *Text9 = nullptr;
-    EntryTextBox *Text2 = nullptr;
-    CaptionFrame *Frame2 = nullptr;
-    std::array<QLabel *, 8> Label5{}; // 0, 1, 2, 3 and 7
-    std::array<QLineEdit *, kCodeFieldCount> Text14{};
+    CharacterPageView *characterPage_ = nullptr;
 
     // The input boxes of the word and idiom pages, which the lookup fills.
     QLineEdit *Text3 = nullptr;

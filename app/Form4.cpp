@@ -1,10 +1,10 @@
-#include "Form4.h"
+#include "app/Form4.h"
 
-#include "Artwork.h"
-#include "ClickLabel.h"
-#include "Fonts.h"
-#include "ShippingSettings.h"
-#include "Twips.h"
+#include "app/ShippingSettings.h"
+#include "widgets/ui/Artwork.h"
+#include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/Fonts.h"
+#include "widgets/ui/Twips.h"
 
 #include <QMouseEvent>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // Writes the program icon as a PNG file for the desktop entry, from the same
 // drawing the running program uses: teslivo-icon <file.png> [size]
-#include "Artwork.h"
-#include "Fonts.h"
+#include "widgets/ui/Artwork.h"
+#include "widgets/ui/Fonts.h"
 
 #include <QGuiApplication>
 #include <QImage>

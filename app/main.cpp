@@ -1,7 +1,7 @@
 // Teslivo: a desktop Chinese dictionary.
-#include "Artwork.h"
-#include "Fonts.h"
-#include "Form1.h"
+#include "app/Form1.h"
+#include "widgets/ui/Artwork.h"
+#include "widgets/ui/Fonts.h"
 
 #include <QApplication>
 

@@ -8,10 +8,12 @@
 //
 // Usage: teslivo-bench [data.db] [benchmark options]; without a path the
 // program reads TESLIVO_DATA_DB, else data.db beside itself.
-#include "DataView.h"
-#include "ScrambleText.h"
-#include "SqliteHandle.h"
-#include "WordSearch.h"
+#include "data/CharacterEntries.h"
+#include "data/DataView.h"
+#include "data/ScrambleText.h"
+#include "data/SqliteHandle.h"
+#include "data/WordSearch.h"
+#include "lookup/CharacterLookup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,21 +33,18 @@ namespace
 QString g_databasePath;
 
 // The lookup's data work: re-run the source, find the first entry, up to six
-// more, read and unscramble each.
+// more, read and unscramble each, as the character page does.
 QStringList LookupOurs(DataView &view, const QString &character)
 {
-    QStringList entries;
-    view.setRecordSource(QStringLiteral("zi"));
-    if (!view.refresh())
-        return entries;
-    bool found = view.findFirst(QStringLiteral("hanzi"), character);
-    for (int i = 0; found && i < 7; ++i) {
-        if (const auto stored = view.field(QStringLiteral("jieshi")))
-            entries << ScrambleExplanation(*stored);
-        if (i < 6)
-            found = view.findNext(QStringLiteral("hanzi"), character);
+    const auto entries = CharacterEntries(view, character, CharacterLookup::kMaxEntries);
+    QStringList texts;
+    if (entries) {
+        for (const QString &text : entries->texts) {
+            if (!text.isNull())
+                texts << text;
+        }
     }
-    return entries;
+    return texts;
 }
 
 QStringList LookupBaseline(SqliteStatement &query, const QString &character)

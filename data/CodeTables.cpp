@@ -1,4 +1,4 @@
-#include "CodeTables.h"
+#include "data/CodeTables.h"
 
 #include <QFile>
 

@@ -1,4 +1,6 @@
-#include "DataView.h"
+#include "data/DataView.h"
+
+#include "data/SearchIndex.h"
 
 #include <algorithm>
 
@@ -588,24 +590,20 @@ bool DataView::update()
     if (m_editMode == EditMode::Edit)
         write.bindInt64(index, m_rowIds[m_position]);
 
-    if (!m_db.exec("BEGIN IMMEDIATE"))
+    SqliteTransaction transaction(m_db);
+    if (!transaction.isActive())
         return failFromDb();
-    if (write.step() != SQLITE_DONE ||
-        (m_editMode == EditMode::Edit && sqlite3_changes(m_db.get()) != 1)) {
-        const QString message = sqlite3_changes(m_db.get()) == 0 && m_editMode == EditMode::Edit
-                                    ? QStringLiteral("The record no longer exists.")
-                                    : m_db.errorText();
-        write.reset();
-        m_db.exec("ROLLBACK");
-        return fail(message);
-    }
+    const sqlite3_int64 changed = m_editMode == EditMode::Edit ? m_rowIds[m_position] : 0;
+    SearchIndexUpdate searchIndex(m_db.get(), m_table, changed);
+    if (write.step() != SQLITE_DONE)
+        return failFromDb();
+    if (m_editMode == EditMode::Edit && sqlite3_changes(m_db.get()) != 1)
+        return fail(QStringLiteral("The record no longer exists."));
     const sqlite3_int64 added = sqlite3_last_insert_rowid(m_db.get());
     write.reset();
-    if (!m_db.exec("COMMIT")) {
-        const QString message = m_db.errorText();
-        m_db.exec("ROLLBACK");
-        return fail(message);
-    }
+    QString error;
+    if (!searchIndex.apply(changed ? changed : added, &error) || !transaction.commit(&error))
+        return fail(error);
     if (m_editMode == EditMode::Add)
         m_rowIds.push_back(added);
     cancelUpdate();
@@ -625,21 +623,18 @@ bool DataView::remove()
             m_db.get(),
             QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(m_table))))
         return failFromDb();
-    erase.bindInt64(1, m_rowIds[m_position]);
-    if (!m_db.exec("BEGIN IMMEDIATE"))
+    const sqlite3_int64 rowid = m_rowIds[m_position];
+    erase.bindInt64(1, rowid);
+    SqliteTransaction transaction(m_db);
+    if (!transaction.isActive())
         return failFromDb();
-    if (erase.step() != SQLITE_DONE) {
-        const QString message = m_db.errorText();
-        erase.reset();
-        m_db.exec("ROLLBACK");
-        return fail(message);
-    }
+    SearchIndexUpdate searchIndex(m_db.get(), m_table, rowid);
+    if (erase.step() != SQLITE_DONE)
+        return failFromDb();
     erase.reset();
-    if (!m_db.exec("COMMIT")) {
-        const QString message = m_db.errorText();
-        m_db.exec("ROLLBACK");
-        return fail(message);
-    }
+    QString error;
+    if (!searchIndex.apply(rowid, &error) || !transaction.commit(&error))
+        return fail(error);
     m_rowIds.erase(m_rowIds.begin() + m_position);
     m_deleted = true;
     dropKept();

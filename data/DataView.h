@@ -2,7 +2,7 @@
 // a current record, with the navigation and editing that the windows rely on.
 #pragma once
 
-#include "SqliteHandle.h"
+#include "data/SqliteHandle.h"
 
 #include <QString>
 #include <QStringList>

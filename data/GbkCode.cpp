@@ -1,4 +1,4 @@
-#include "GbkCode.h"
+#include "data/GbkCode.h"
 
 #include <QByteArray>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "JetPattern.h"
+#include "data/JetPattern.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ScrambleText.h"
+#include "data/ScrambleText.h"
 
 QString ScrambleText(const QString &text, std::uint8_t keyLow, std::uint8_t keyHigh)
 {

@@ -1,7 +1,7 @@
-#include "SearchIndex.h"
+#include "data/SearchIndex.h"
 
-#include "JetPattern.h"
-#include "SqliteHandle.h"
+#include "data/JetPattern.h"
+#include "data/SqliteHandle.h"
 
 #include <QStringList>
 
@@ -18,6 +18,29 @@ struct Source {
 };
 
 constexpr Source kSources[] = {{"ci", "ciyu"}, {"cy", "name"}};
+
+const Source *SourceOf(const QString &table)
+{
+    for (const Source &source : kSources) {
+        if (table.compare(QLatin1String(source.table), Qt::CaseInsensitive) == 0)
+            return &source;
+    }
+    return nullptr;
+}
+
+// The distinct case-folded units of a text, sorted.
+std::vector<char16_t> FoldedUnits(const std::optional<QString> &text)
+{
+    std::vector<char16_t> units;
+    if (!text)
+        return units;
+    units.reserve(text->size());
+    for (QChar c : *text)
+        units.push_back(FoldCase(c.unicode()));
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    return units;
+}
 
 bool Exec(sqlite3 *db, const QString &sql)
 {
@@ -44,13 +67,7 @@ bool BuildOne(sqlite3 *db, const Source &source)
     int rc;
     while ((rc = read.step()) == SQLITE_ROW) {
         const QString word = read.text(1);
-        std::vector<char16_t> units;
-        units.reserve(word.size());
-        for (QChar c : word)
-            units.push_back(FoldCase(c.unicode()));
-        std::sort(units.begin(), units.end());
-        units.erase(std::unique(units.begin(), units.end()), units.end());
-        for (char16_t unit : units)
+        for (char16_t unit : FoldedUnits(word))
             postings.emplace_back(unit, read.int64(0), int(words.size()));
         words.emplace_back(read.int64(0), word);
     }
@@ -98,4 +115,118 @@ bool BuildSearchIndexes(sqlite3 *db, QString *error)
     Exec(db, QStringLiteral("ROLLBACK TO build_search_indexes"));
     Exec(db, QStringLiteral("RELEASE build_search_indexes"));
     return false;
+}
+
+SearchIndexUpdate::SearchIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid)
+    : m_db(db)
+{
+    const Source *source = SourceOf(table);
+    if (!source)
+        return;
+    m_table = QString::fromLatin1(source->table);
+    m_field = QString::fromLatin1(source->field);
+    SqliteStatement probe;
+    if (!probe.prepare(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                          "'table' AND name IN (?, 'search_counts')"))) {
+        m_readFailed = true;
+        return;
+    }
+    probe.bindText(1, m_table + QStringLiteral("_search"));
+    const int rc = probe.step();
+    if (rc != SQLITE_ROW) {
+        m_readFailed = true;
+        return;
+    }
+    m_indexed = probe.int64(0) == 2;
+    if (m_indexed && rowid != 0) {
+        bool ok = false;
+        m_before = readText(rowid, &ok);
+        m_readFailed = !ok;
+    }
+}
+
+std::optional<QString> SearchIndexUpdate::readText(sqlite3_int64 rowid, bool *ok) const
+{
+    *ok = false;
+    SqliteStatement read;
+    if (!read.prepare(m_db,
+                      QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(m_field, m_table)))
+        return std::nullopt;
+    read.bindInt64(1, rowid);
+    const int rc = read.step();
+    if (rc == SQLITE_DONE) {
+        *ok = true;
+        return std::nullopt;
+    }
+    if (rc != SQLITE_ROW)
+        return std::nullopt;
+    *ok = true;
+    if (read.isNull(0))
+        return std::nullopt;
+    return read.text(0);
+}
+
+bool SearchIndexUpdate::apply(sqlite3_int64 rowid, QString *error)
+{
+    const auto failed = [&] {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return false;
+    };
+    if (m_readFailed)
+        return failed();
+    if (!m_indexed)
+        return true;
+    bool ok = false;
+    const std::optional<QString> after = readText(rowid, &ok);
+    if (!ok)
+        return failed();
+
+    const std::vector<char16_t> removed = FoldedUnits(m_before);
+    const std::vector<char16_t> added = FoldedUnits(after);
+    const QString index = m_table + QStringLiteral("_search");
+    SqliteStatement erase;
+    SqliteStatement insert;
+    SqliteStatement count;
+    if (!erase.prepare(m_db,
+                       QStringLiteral("DELETE FROM %1 WHERE ch = ? AND rid = ?").arg(index)) ||
+        !insert.prepare(m_db, QStringLiteral("INSERT OR REPLACE INTO %1(ch, rid, word) VALUES "
+                                             "(?, ?, ?)")
+                                  .arg(index)) ||
+        !count.prepare(m_db, QStringLiteral("INSERT INTO search_counts(tab, ch, n) VALUES (?, ?, "
+                                            "?) ON CONFLICT(tab, ch) DO UPDATE SET n = n + "
+                                            "excluded.n")))
+        return failed();
+    const auto changeCount = [&](char16_t unit, int delta) {
+        count.bindText(1, m_table);
+        count.bindInt64(2, unit);
+        count.bindInt64(3, delta);
+        const bool done = count.step() == SQLITE_DONE;
+        count.reset();
+        return done;
+    };
+    for (char16_t unit : removed) {
+        if (std::binary_search(added.begin(), added.end(), unit))
+            continue;
+        erase.bindInt64(1, unit);
+        erase.bindInt64(2, rowid);
+        if (erase.step() != SQLITE_DONE)
+            return failed();
+        erase.reset();
+        if (sqlite3_changes(m_db) > 0 && !changeCount(unit, -1))
+            return failed();
+    }
+    // Units the record keeps get the new text as well; the ones it gains count.
+    for (char16_t unit : added) {
+        const bool kept = std::binary_search(removed.begin(), removed.end(), unit);
+        insert.bindInt64(1, unit);
+        insert.bindInt64(2, rowid);
+        insert.bindText(3, *after);
+        if (insert.step() != SQLITE_DONE)
+            return failed();
+        insert.reset();
+        if (!kept && !changeCount(unit, 1))
+            return failed();
+    }
+    return true;
 }

@@ -20,6 +20,33 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 // (Re)creates the search tables of ci and cy from their current content, in
-// one transaction. Call after filling or changing ci or cy.
+// one transaction. Call after filling ci or cy in bulk.
 bool BuildSearchIndexes(sqlite3 *db, QString *error);
+
+// Keeps the index exact across a write of one record, so that the indexed
+// search and the scan never disagree: make it before the write (it reads the
+// record's searched text), then call apply() after the write, inside the same
+// transaction. A table without an index (zi, bs, or a file built without one)
+// needs nothing and apply() does nothing.
+class SearchIndexUpdate
+{
+public:
+    // rowid: the record to be changed or deleted; 0 for a record yet to be added.
+    SearchIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid);
+
+    // rowid: the record as it now stands (the added one's new row id).
+    bool apply(sqlite3_int64 rowid, QString *error);
+
+private:
+    std::optional<QString> readText(sqlite3_int64 rowid, bool *ok) const;
+
+    sqlite3 *m_db = nullptr;
+    QString m_table;
+    QString m_field;
+    bool m_indexed = false;
+    bool m_readFailed = false;
+    std::optional<QString> m_before;
+};

@@ -1,6 +1,6 @@
-#include "SqliteHandle.h"
+#include "data/SqliteHandle.h"
 
-#include "JetPattern.h"
+#include "data/JetPattern.h"
 
 #include <QtEndian>
 
@@ -96,12 +96,13 @@ QString SqliteStatement::text(int column) const
     return QString(static_cast<const QChar *>(data), bytes / 2);
 }
 
-bool SqliteDb::open(const QString &path, QString *error)
+bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
 {
     close();
     const QByteArray name = path.toUtf8();
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error =
@@ -128,13 +129,44 @@ bool SqliteDb::open(const QString &path, QString *error)
 
 void SqliteDb::close()
 {
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    sqlite3_close_v2(std::exchange(m_db, nullptr));
 }
 
 bool SqliteDb::exec(const char *sql)
 {
     return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteDb::exec(const QString &sql)
+{
+    return exec(sql.toUtf8().constData());
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDb &db) : m_db(db)
+{
+    m_active = m_db.exec("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (m_active)
+        m_db.exec("ROLLBACK");
+}
+
+bool SqliteTransaction::commit(QString *error)
+{
+    if (!m_active) {
+        if (error)
+            *error = m_db.errorText();
+        return false;
+    }
+    if (m_db.exec("COMMIT")) {
+        m_active = false;
+        return true;
+    }
+    if (error)
+        *error = m_db.errorText();
+    return false; // the destructor rolls back
 }
 
 QString SqliteDb::errorText() const

@@ -74,18 +74,47 @@ public:
     sqlite3 *get() const { return m_db; }
     explicit operator bool() const { return m_db != nullptr; }
 
-    // Opens an existing database file for reading and writing, with jet_like
+    enum class OpenMode {
+        Existing, // the file must exist
+        Create,   // an absent file is created empty
+    };
+
+    // Opens a database file for reading and writing, with jet_like
     // registered. On failure (no such file, not a database, locked) the handle
     // stays empty and *error holds the engine's message.
-    bool open(const QString &path, QString *error);
+    bool open(const QString &path, QString *error, OpenMode mode = OpenMode::Existing);
+    // Closes the connection (once the last statement on it is finalized).
     void close();
 
     // Runs statements that take no parameters (BEGIN, COMMIT ...).
     bool exec(const char *sql);
+    bool exec(const QString &sql);
     QString errorText() const;
 
 private:
     sqlite3 *m_db = nullptr;
+};
+
+// A write transaction that rolls back unless committed: every way out of a
+// failed write leaves the file as it was.
+class SqliteTransaction
+{
+public:
+    // BEGIN IMMEDIATE: takes the write lock at once, so a busy file fails here
+    // rather than halfway through the writes.
+    explicit SqliteTransaction(SqliteDb &db);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction &) = delete;
+    SqliteTransaction &operator=(const SqliteTransaction &) = delete;
+
+    // False when BEGIN failed; the engine's message is then the db's errorText().
+    bool isActive() const { return m_active; }
+    // On failure the transaction is rolled back and *error holds the reason.
+    bool commit(QString *error);
+
+private:
+    SqliteDb &m_db;
+    bool m_active = false;
 };
 
 // The units of a QString as UTF-16LE bytes, and back (an odd last byte is dropped).

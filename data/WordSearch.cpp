@@ -1,6 +1,6 @@
-#include "WordSearch.h"
+#include "data/WordSearch.h"
 
-#include "JetPattern.h"
+#include "data/JetPattern.h"
 
 #include <limits>
 #include <string_view>

@@ -2,7 +2,7 @@
 // list of records that contain it literally, in table order.
 #pragma once
 
-#include "SqliteHandle.h"
+#include "data/SqliteHandle.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "CharacterCode.h"
+#include "lookup/CharacterCode.h"
 
 bool IsRejectedCharacterCode(int code)
 {

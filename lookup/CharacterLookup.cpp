@@ -1,18 +1,17 @@
-#include "CharacterLookup.h"
+#include "lookup/CharacterLookup.h"
 
-#include "CharacterCode.h"
-#include "CodeTables.h"
-#include "DataView.h"
-#include "EntryLayout.h"
-#include "GbkCode.h"
-#include "Messages.h"
-#include "ScrambleText.h"
+#include "data/CharacterEntries.h"
+#include "data/CodeTables.h"
+#include "data/DataView.h"
+#include "data/GbkCode.h"
+#include "data/Messages.h"
+#include "data/Schema.h"
+#include "data/ScrambleText.h"
+#include "lookup/CharacterCode.h"
+#include "lookup/EntryLayout.h"
 
 namespace
 {
-
-// At most this many entries of one character are shown: the first match and six more.
-constexpr int kMaxEntries = 7;
 
 const QString kSearchTitle = QStringLiteral("查询");
 const QString kBrowseTitle = QStringLiteral("查看");
@@ -31,9 +30,8 @@ CharacterLookup::CharacterLookup(CharacterPage &page, DataView &data1, DataView 
 {
 }
 
-void CharacterLookup::LookupCharacter()
+void CharacterLookup::LookupCharacter(const QString &typed)
 {
-    const QString typed = page_.inputText();
     if (typed.isEmpty()) {
         messages_.show(QStringLiteral("请输入要查询的字！"), kSearchTitle, MessageIcon::Error);
         page_.focusInput();
@@ -57,10 +55,10 @@ bool CharacterLookup::LookupPickedCharacter(const QString &picked)
 
 bool CharacterLookup::Search(const QString &character)
 {
-    data1_.setRecordSource(QStringLiteral("zi"));
-    data1_.refresh();
-    // A failed find counts as no match: without a database every lookup ends here.
-    if (!data1_.findFirst(QStringLiteral("hanzi"), character) || data1_.noMatch()) {
+    // A table that cannot be read counts as no match: without a database every
+    // lookup ends here.
+    const auto entries = CharacterEntries(data1_, character, kMaxEntries);
+    if (!entries || entries->texts.isEmpty()) {
         messages_.show(QStringLiteral("没有找你所要查找的字！"), kSearchTitle,
                        MessageIcon::Warning);
         return false;
@@ -69,19 +67,13 @@ bool CharacterLookup::Search(const QString &character)
     page_.setHeadCharacter(character);
     page_.setIdiomInput(character);
     page_.setWordInput(character);
-    page_.setEntryText(QString());
-
     // An entry without a stored text is left out together with its separator.
-    QString entries;
-    if (const auto first = data1_.field(QStringLiteral("jieshi")))
-        entries = ScrambleExplanation(*first);
-    for (int more = 1; more < kMaxEntries; ++more) {
-        if (!data1_.findNext(QStringLiteral("hanzi"), character) || data1_.noMatch())
-            break;
-        if (const auto next = data1_.field(QStringLiteral("jieshi")))
-            entries += QStringLiteral("\r\n") + EntrySeparator() + ScrambleExplanation(*next);
+    QString shown = entries->texts.front();
+    for (const QString &text : entries->texts.mid(1)) {
+        if (!text.isNull())
+            shown += QStringLiteral("\r\n") + EntrySeparator() + text;
     }
-    page_.setEntryText(LayoutEntryText(entries));
+    page_.setEntryText(LayoutEntryText(shown));
 
     AreaPositionStep(character);
     RadicalStep(character);
@@ -107,10 +99,12 @@ void CharacterLookup::AreaPositionStep(const QString &character)
 void CharacterLookup::RadicalStep(const QString &character)
 {
     // The character is bound, never spliced into the query text.
-    data5_.setRecordSource(QStringLiteral("bs"), QStringLiteral("instr(name, ?) > 0"), {character});
+    data5_.setRecordSource(Schema::kRadicals,
+                           QStringLiteral("instr(%1, ?) > 0").arg(Schema::kRadicalCharacter),
+                           {character});
     const bool positioned = data5_.refresh() && data5_.moveFirst();
-    const auto radical = positioned ? data5_.field(1) : std::nullopt;
-    const auto outside = positioned ? data5_.field(2) : std::nullopt;
+    const auto radical = positioned ? data5_.field(Schema::kRadicalOrdinal) : std::nullopt;
+    const auto outside = positioned ? data5_.field(Schema::kOutsideStrokesOrdinal) : std::nullopt;
     page_.setCode(RadicalField, radical ? ScrambleRadical(*radical) : QString());
     page_.setCode(OutsideStrokesField, outside ? ScrambleRadical(*outside) : QString());
 }
@@ -137,7 +131,7 @@ QString CharacterLookup::RecordCharacter() const
 {
     // Built entries hold a marker before the head character; entries added in
     // the editor hold the character alone.
-    const auto hanzi = data1_.field(QStringLiteral("hanzi"));
+    const auto hanzi = data1_.field(Schema::kHeadCharacter);
     if (!hanzi)
         return QString();
     return hanzi->size() >= 2 ? hanzi->mid(1, 1) : *hanzi;
@@ -164,8 +158,7 @@ void CharacterLookup::Step(bool forward)
         return;
     }
     const int reached = data1_.position();
-    page_.setInputText(RecordCharacter());
-    LookupCharacter();
+    LookupCharacter(RecordCharacter());
     // The lookup leaves the view on the last entry it gathered, which for a
     // character with several readings may stand far ahead in the table; the
     // walk goes on from the record this step reached instead.
@@ -179,6 +172,5 @@ void CharacterLookup::LookupClickedCharacter(const QString &text, int selectionS
     const QChar character = text.at(selectionStart);
     if (character == QLatin1Char(' ') || IsRejectedCharacterCode(GbkCodeOf(character)))
         return;
-    page_.setInputText(QString(character));
-    LookupCharacter();
+    LookupCharacter(QString(character));
 }

@@ -2,7 +2,7 @@
 // the code panel, browsing through table zi and the double-click lookup.
 #pragma once
 
-#include "CharacterPage.h"
+#include "lookup/CharacterPage.h"
 
 #include <QString>
 #include <functional>
@@ -23,13 +23,16 @@ struct CodeTableLookups {
 class CharacterLookup
 {
 public:
+    // At most this many entries of one character are shown: the first match and six more.
+    static constexpr int kMaxEntries = 7;
+
     // data1 serves the entries (table zi), data5 the radical data (table bs).
     CharacterLookup(CharacterPage &page, DataView &data1, DataView &data5,
                     MessageInterface &messages,
                     CodeTableLookups tables = CodeTableLookups::embedded());
 
-    // Looks up the first character typed into the input box.
-    void LookupCharacter();
+    // Looks up the first character of the text typed into the input box.
+    void LookupCharacter(const QString &typed);
     // The finders' form: looks up the picked text as it is. True when found, so
     // the finder may close; after the not-found message the user picks again.
     bool LookupPickedCharacter(const QString &picked);

@@ -19,7 +19,6 @@ class CharacterPage
 public:
     virtual ~CharacterPage() = default;
 
-    virtual QString inputText() const = 0;                          // Text1
     virtual void setInputText(const QString &text) = 0;             // Text1
     virtual void focusInput() = 0;                                  // focus into Text1
     virtual void setHeadCharacter(const QString &text) = 0;         // Text9

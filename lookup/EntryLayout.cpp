@@ -1,4 +1,4 @@
-#include "EntryLayout.h"
+#include "lookup/EntryLayout.h"
 
 namespace
 {

@@ -1,8 +1,9 @@
 // A small data.db written by the test itself, with the tables the program uses.
 #pragma once
 
-#include "ScrambleText.h"
-#include "SqliteHandle.h"
+#include "data/Schema.h"
+#include "data/ScrambleText.h"
+#include "data/SqliteHandle.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -19,10 +20,7 @@ public:
         sqlite3_open_v2(path().toUtf8().constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         m_db = db;
-        exec("CREATE TABLE zi(hanzi TEXT, jieshi BLOB);"
-             "CREATE TABLE ci(ciyu TEXT, pinyin TEXT, jieshi BLOB);"
-             "CREATE TABLE cy(name TEXT, jieshi TEXT);"
-             "CREATE TABLE bs(name TEXT, radical BLOB, strokes BLOB);");
+        exec(Schema::kCreateTables);
     }
     ~DataFixture() { sqlite3_close(m_db); }
     DataFixture(const DataFixture &) = delete;

@@ -2,10 +2,10 @@
 // radical data for two characters and tiny code tables in the stored layout.
 #pragma once
 
-#include "CharacterLookup.h"
-#include "CodeTables.h"
-#include "DataFixture.h"
-#include "EntryLayout.h"
+#include "data/CodeTables.h"
+#include "lookup/CharacterLookup.h"
+#include "lookup/EntryLayout.h"
+#include "tests/DataFixture.h"
 
 #include <QStringList>
 

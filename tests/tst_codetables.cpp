@@ -1,5 +1,5 @@
-#include "CodeTables.h"
-#include "GbkCode.h"
+#include "data/CodeTables.h"
+#include "data/GbkCode.h"
 
 #include <QTest>
 

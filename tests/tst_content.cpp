@@ -1,10 +1,10 @@
 // The built dictionary content: the text helpers of the builder on small
 // cases, then facts on the real data.db and the compiled-in code tables.
-#include "CodeTables.h"
-#include "EntryText.h"
-#include "PinyinText.h"
-#include "RadicalCatalogue.h"
-#include "ScrambleText.h"
+#include "data/CodeTables.h"
+#include "data/ScrambleText.h"
+#include "tools/dict/EntryText.h"
+#include "tools/dict/PinyinText.h"
+#include "tools/dict/RadicalCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "DataFixture.h"
-#include "DataView.h"
+#include "data/DataView.h"
+#include "tests/DataFixture.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "DataFixture.h"
-#include "DictQueries.h"
-#include "SearchIndex.h"
+#include "data/SearchIndex.h"
+#include "tests/DataFixture.h"
+#include "tools/dict/DictQueries.h"
 
 #include <QTest>
 

@@ -1,15 +1,15 @@
 // The main window driven as a user does: start-up, Enter and "查", the input
 // box, page switching, the double-click lookup, the finders' lookup, the title
 // strip and the links, on a small data.db.
-#include "CaptionFrame.h"
-#include "ClickLabel.h"
-#include "EntryTextBox.h"
-#include "Form1.h"
-#include "LookupFixture.h"
-#include "MessageRecorder.h"
-#include "ShippingSettings.h"
-#include "TitleDragFilter.h"
-#include "ToneButton.h"
+#include "app/Form1.h"
+#include "app/ShippingSettings.h"
+#include "tests/LookupFixture.h"
+#include "tests/MessageRecorder.h"
+#include "widgets/ToneButton.h"
+#include "widgets/ui/CaptionFrame.h"
+#include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/EntryTextBox.h"
+#include "widgets/ui/TitleDragFilter.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -165,8 +165,8 @@ private slots:
         QVERIFY(w.get<CaptionFrame>(QStringLiteral("Frame4_0"))->isVisible());
         for (const char *hidden : {"Frame4_1", "Frame4_2", "Frame4_5"})
             QVERIFY(!w.get<CaptionFrame>(QLatin1String(hidden))->isVisible());
-        QVERIFY(form.Data1.isOpen() && form.Data2.isOpen() && form.Data3.isOpen() &&
-                form.Data5.isOpen());
+        QVERIFY(form.characterPage()->Data1.isOpen() && form.Data2.isOpen() &&
+                form.Data3.isOpen() && form.characterPage()->Data5.isOpen());
         QTRY_VERIFY(w.text(QStringLiteral("Text1"))->hasFocus());
         QVERIFY(w.messages.messages.isEmpty());
     }

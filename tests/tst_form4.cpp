@@ -1,10 +1,10 @@
 // The splash window: place, ticks, clicks, and the about button of the main window.
-#include "ClickLabel.h"
-#include "Form1.h"
-#include "Form4.h"
-#include "MessageRecorder.h"
-#include "QtMessageBoxes.h"
-#include "ToneButton.h"
+#include "app/Form1.h"
+#include "app/Form4.h"
+#include "tests/MessageRecorder.h"
+#include "widgets/ToneButton.h"
+#include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

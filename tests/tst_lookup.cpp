@@ -1,11 +1,11 @@
 // The character lookup without widgets: layout, acceptance, entries, code panel,
 // browsing and the double-click lookup, on a small data.db.
-#include "CharacterCode.h"
-#include "CharacterLookup.h"
-#include "DataView.h"
-#include "EntryLayout.h"
-#include "LookupFixture.h"
-#include "MessageRecorder.h"
+#include "data/DataView.h"
+#include "lookup/CharacterCode.h"
+#include "lookup/CharacterLookup.h"
+#include "lookup/EntryLayout.h"
+#include "tests/LookupFixture.h"
+#include "tests/MessageRecorder.h"
 
 #include <QTest>
 #include <array>
@@ -29,7 +29,6 @@ struct PageFields : CharacterPage {
                                                QStringLiteral("old4")};
     int focusCount = 0;
 
-    QString inputText() const override { return input; }
     void setInputText(const QString &text) override { input = text; }
     void focusInput() override { ++focusCount; }
     void setHeadCharacter(const QString &text) override { head = text; }
@@ -68,11 +67,7 @@ struct Bench {
         return tables;
     }
 
-    void type(const QString &text)
-    {
-        page.input = text;
-        lookup.LookupCharacter();
-    }
+    void type(const QString &text) { lookup.LookupCharacter(text); }
 };
 
 } // namespace
@@ -283,8 +278,7 @@ private slots:
         MessageRecorder messages;
         QVERIFY(!data1.setDatabaseName(QStringLiteral("/nonexistent/data.db")));
         CharacterLookup lookup(page, data1, data5, messages, Tables());
-        page.input = QStringLiteral("啊");
-        lookup.LookupCharacter();
+        lookup.LookupCharacter(QStringLiteral("啊"));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
         QCOMPARE(page.codes[TotalStrokesField], QStringLiteral("10"));
         // Both browsing buttons only show their messages.

@@ -1,10 +1,10 @@
 // Facts on the built dictionary: the code tables compiled in, and data.db
 // beside the program with its search index.
-#include "CodeTables.h"
-#include "DataView.h"
-#include "GbkCode.h"
-#include "ScrambleText.h"
-#include "WordSearch.h"
+#include "data/CodeTables.h"
+#include "data/DataView.h"
+#include "data/GbkCode.h"
+#include "data/ScrambleText.h"
+#include "data/WordSearch.h"
 
 #include <QCoreApplication>
 #include <QDir>

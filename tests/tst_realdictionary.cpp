@@ -1,7 +1,7 @@
 // Facts of the built dictionary as the character page shows them: the real
 // data.db beside the program and the embedded code tables.
-#include "Form1.h"
-#include "MessageRecorder.h"
+#include "app/Form1.h"
+#include "tests/MessageRecorder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Input of the button as a user gives it: the pointer, the mouse buttons,
 // the keyboard, focus and the access key, and what the button raises and
 // shows for each.
-#include "SystemColors.h"
-#include "ToneButton.h"
+#include "widgets/SystemColors.h"
+#include "widgets/ToneButton.h"
 
 #include <QCursor>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The keyed property set a window keeps for each button: what is written,
 // in which order and types, and what a load makes of a set with or without
 // each key.
-#include "PropertyBag.h"
-#include "SystemColors.h"
-#include "ToneButton.h"
+#include "widgets/PropertyBag.h"
+#include "widgets/SystemColors.h"
+#include "widgets/ToneButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,12 +1,12 @@
 // Pixels of the button: colour arithmetic, palette, primitives, the looks,
 // the caption, the pictures and the window region, with the classic system
 // colours (face 236,233,216) so that the colours are known exactly.
-#include "ButtonCanvas.h"
-#include "ButtonCaption.h"
-#include "ButtonColors.h"
-#include "ButtonPainter.h"
-#include "SystemColors.h"
-#include "ToneButton.h"
+#include "widgets/ButtonCanvas.h"
+#include "widgets/ButtonCaption.h"
+#include "widgets/ButtonColors.h"
+#include "widgets/ButtonPainter.h"
+#include "widgets/SystemColors.h"
+#include "widgets/ToneButton.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,7 +1,8 @@
-#include "DataFixture.h"
-#include "JetPattern.h"
-#include "SearchIndex.h"
-#include "WordSearch.h"
+#include "data/DataView.h"
+#include "data/JetPattern.h"
+#include "data/SearchIndex.h"
+#include "data/WordSearch.h"
+#include "tests/DataFixture.h"
 
 #include <QTest>
 
@@ -210,6 +211,88 @@ private slots:
         QVERIFY(indexed.usesIndex());
         QCOMPARE(indexed.search(QStringLiteral("国"))->list,
                  (QStringList{"中国", "中国人", "国中", "中 国", "美国"}));
+    }
+
+    // Writes through a data view keep the index exact: after each one the
+    // indexed search and the scan list the same records for every text.
+    void indexFollowsWrites_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("write"); // add, modify or delete
+        QTest::addColumn<QString>("from");  // the record changed or deleted
+        QTest::addColumn<QString>("to");    // the new text
+        for (const char *table : {"ci", "cy"}) {
+            const auto row = [&](const char *name, const char *write, const QString &from,
+                                 const QString &to) {
+                QTest::addRow("%s %s", table, name)
+                    << QString::fromLatin1(table) << QString::fromLatin1(write) << from << to;
+            };
+            row("add", "add", {}, QStringLiteral("空气"));
+            row("add with case", "add", {}, QStringLiteral("ABC空"));
+            row("add without text", "add", {}, QString());
+            row("modify", "modify", QStringLiteral("中国"), QStringLiteral("空中"));
+            row("modify keeping units", "modify", QStringLiteral("中国人"),
+                QStringLiteral("人国中"));
+            row("modify to nothing", "modify", QStringLiteral("人民"), QString());
+            row("delete", "delete", QStringLiteral("中国"), {});
+            row("delete the last holder", "delete", QStringLiteral("it's"), {});
+        }
+    }
+    void indexFollowsWrites()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, write);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        DataFixture fixture;
+        fillWords(fixture, table);
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+
+        const QString field =
+            table == QStringLiteral("ci") ? QStringLiteral("ciyu") : QStringLiteral("name");
+        DataView view;
+        QVERIFY(view.setDatabaseName(fixture.path()));
+        view.setRecordSource(table);
+        QVERIFY(view.refresh());
+        if (write == QStringLiteral("add")) {
+            QVERIFY(view.addNew());
+            QVERIFY(view.setField(field, to.isNull() ? QVariant() : QVariant(to)));
+            QVERIFY2(view.update(), qPrintable(view.errorText()));
+        } else {
+            QVERIFY(view.findFirst(field, from) && !view.noMatch());
+            if (write == QStringLiteral("modify")) {
+                QVERIFY(view.edit());
+                QVERIFY(view.setField(field, to.isNull() ? QVariant() : QVariant(to)));
+                QVERIFY2(view.update(), qPrintable(view.errorText()));
+            } else {
+                QVERIFY2(view.remove(), qPrintable(view.errorText()));
+            }
+        }
+
+        const SearchTable searched =
+            table == QStringLiteral("ci") ? SearchTable::Words : SearchTable::Idioms;
+        WordSearch indexed(searched);
+        WordSearch scanned(searched);
+        QVERIFY(indexed.open(fixture.path()) && scanned.open(fixture.path()));
+        QVERIFY(indexed.usesIndex());
+        scanned.setUseIndex(false);
+        for (const QString &typed :
+             {QStringLiteral("空"), QStringLiteral("中"), QStringLiteral("国"),
+              QStringLiteral("人"), QStringLiteral("民"), QStringLiteral("abc"),
+              QStringLiteral("'"), QStringLiteral("中国"), QStringLiteral("气")}) {
+            const auto byIndex = indexed.search(typed);
+            const auto byScan = scanned.search(typed);
+            QVERIFY(byIndex && byScan);
+            QCOMPARE(byIndex->count, byScan->count);
+            QCOMPARE(byIndex->list, byScan->list);
+        }
+        // The postings counts agree with the postings themselves.
+        QCOMPARE(fixture.count(qPrintable(
+                     QStringLiteral(
+                         "SELECT count(*) FROM search_counts c WHERE tab = '%1' AND n != (SELECT "
+                         "count(*) FROM %1_search s WHERE s.ch = c.ch)")
+                         .arg(table))),
+                 0);
     }
 
     void failsWithoutTheTable()

@@ -1,7 +1,7 @@
-#include "ButtonCanvas.h"
+#include "widgets/ButtonCanvas.h"
 
-#include "ButtonColors.h"
-#include "ButtonPicture.h"
+#include "widgets/ButtonColors.h"
+#include "widgets/ButtonPicture.h"
 
 #include <QPainter>
 #include <cmath>

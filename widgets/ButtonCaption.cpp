@@ -1,6 +1,6 @@
-#include "ButtonCaption.h"
+#include "widgets/ButtonCaption.h"
 
-#include "ButtonColors.h"
+#include "widgets/ButtonColors.h"
 
 #include <QFontMetrics>
 #include <QImage>

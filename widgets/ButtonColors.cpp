@@ -1,6 +1,6 @@
-#include "ButtonColors.h"
+#include "widgets/ButtonColors.h"
 
-#include "SystemColors.h"
+#include "widgets/SystemColors.h"
 
 qint32 AdjustColor(qint32 color, int amount, bool tone, bool softBevel)
 {

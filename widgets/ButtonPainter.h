@@ -3,10 +3,10 @@
 // down and disabled states. The widget keeps the state and calls these.
 #pragma once
 
-#include "ButtonCanvas.h"
-#include "ButtonCaption.h"
-#include "ButtonColors.h"
-#include "ButtonPicture.h"
+#include "widgets/ButtonCanvas.h"
+#include "widgets/ButtonCaption.h"
+#include "widgets/ButtonColors.h"
+#include "widgets/ButtonPicture.h"
 
 #include <QFont>
 #include <QImage>

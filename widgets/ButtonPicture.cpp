@@ -1,4 +1,4 @@
-#include "ButtonPicture.h"
+#include "widgets/ButtonPicture.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "ToneButton.h"
+#include "widgets/ToneButton.h"
 
-#include "SystemColors.h"
+#include "widgets/SystemColors.h"
 
 #include <QApplication>
 #include <QCursor>

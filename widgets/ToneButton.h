@@ -7,10 +7,10 @@
 // connected directly may change them and the button acts on the new value.
 #pragma once
 
-#include "ButtonColors.h"
-#include "ButtonPainter.h"
-#include "ButtonPicture.h"
-#include "PropertyBag.h"
+#include "widgets/ButtonColors.h"
+#include "widgets/ButtonPainter.h"
+#include "widgets/ButtonPicture.h"
+#include "widgets/PropertyBag.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "BuildCommand.h"
+#include "tools/dict/BuildCommand.h"
 
-#include "ContentBuilder.h"
+#include "tools/dict/ContentBuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

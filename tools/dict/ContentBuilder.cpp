@@ -1,9 +1,12 @@
-#include "ContentBuilder.h"
+#include "tools/dict/ContentBuilder.h"
 
-#include "EntryText.h"
-#include "PinyinText.h"
-#include "RadicalCatalogue.h"
-#include "ScrambleText.h"
+#include "data/Schema.h"
+#include "data/ScrambleText.h"
+#include "data/SearchIndex.h"
+#include "data/SqliteHandle.h"
+#include "tools/dict/EntryText.h"
+#include "tools/dict/PinyinText.h"
+#include "tools/dict/RadicalCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <tuple>
-
-#ifdef TESLIVO_HAVE_SEARCH_INDEX
-#include "SearchIndex.h"
-#endif
 
 namespace
 {
@@ -482,124 +480,75 @@ void ComposeTables(const ContentSources &sources, ContentRecords *records)
     line(106, wubi106, "entries");
 }
 
-// Small owners for the SQLite handles.
-struct DatabaseCloser {
-    void operator()(sqlite3 *db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-QString SqliteError(sqlite3 *db, const char *what)
+QString SqliteError(const SqliteDb &db, const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1StringView(what),
-                                        QString::fromUtf8(sqlite3_errmsg(db)));
+    return QStringLiteral("%1: %2").arg(QLatin1StringView(what), db.errorText());
 }
 
-// Scrambled texts go in as their UTF-16 units, little-endian, unit for unit.
-QByteArray Utf16LittleEndian(const QString &text)
-{
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        bytes[2 * i] = char(u & 0xFF);
-        bytes[2 * i + 1] = char(u >> 8);
-    }
-    return bytes;
-}
-
+// Binds the values in order and runs one insert; text goes in as TEXT,
+// scrambled text as its UTF-16LE units.
 class Inserter
 {
 public:
-    Inserter(sqlite3 *db, const char *sql)
-    {
-        sqlite3_stmt *statement = nullptr;
-        ok_ = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
-        statement_.reset(statement);
-    }
+    Inserter(const SqliteDb &db, const QString &sql) { ok_ = statement_.prepare(db.get(), sql); }
     Inserter &text(const QString &value)
     {
-        const QByteArray utf8 = value.toUtf8();
-        ok_ = ok_ && sqlite3_bind_text(statement_.get(), ++column_, utf8.constData(),
-                                       int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        ok_ = ok_ && statement_.bindText(++column_, value);
         return *this;
     }
     Inserter &blob(const QString &value)
     {
-        const QByteArray bytes = Utf16LittleEndian(value);
-        ok_ = ok_ && sqlite3_bind_blob(statement_.get(), ++column_, bytes.constData(),
-                                       int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        ok_ = ok_ && statement_.bindUtf16Blob(++column_, value);
         return *this;
     }
     bool insert()
     {
-        ok_ = ok_ && sqlite3_step(statement_.get()) == SQLITE_DONE;
-        sqlite3_reset(statement_.get());
-        sqlite3_clear_bindings(statement_.get());
+        ok_ = ok_ && statement_.step() == SQLITE_DONE;
+        statement_.reset();
         column_ = 0;
         return ok_;
     }
     bool ok() const { return ok_; }
 
 private:
-    Statement statement_;
+    SqliteStatement statement_;
     int column_ = 0;
     bool ok_ = false;
 };
-
-bool Execute(sqlite3 *db, const char *sql, QString *error)
-{
-    char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    *error = QStringLiteral("%1: %2").arg(QLatin1StringView(sql), QString::fromUtf8(message));
-    sqlite3_free(message);
-    return false;
-}
 
 bool WriteDatabase(const ContentRecords &records, const QString &path, QString *error)
 {
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
-    sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(partial).constData(), &raw,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw);
-    if (opened != SQLITE_OK) {
-        *error = SqliteError(raw, "cannot create the database");
+    SqliteDb db;
+    QString openError;
+    if (!db.open(partial, &openError, SqliteDb::OpenMode::Create)) {
+        *error = QStringLiteral("cannot create the database: %1").arg(openError);
         return false;
     }
     // A file written once from scratch: no journal needed; a failure
     // leaves only the partial file, which the next run replaces.
-    if (!Execute(db.get(),
-                 "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;",
-                 error) ||
-        !Execute(db.get(),
-                 "CREATE TABLE zi(hanzi TEXT, jieshi BLOB);"
-                 "CREATE TABLE ci(ciyu TEXT, pinyin TEXT, jieshi BLOB);"
-                 "CREATE TABLE cy(name TEXT, jieshi TEXT);"
-                 "CREATE TABLE bs(name TEXT, radical BLOB, strokes BLOB);"
-                 "BEGIN;",
-                 error))
+    if (!db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA page_size=4096;") ||
+        !db.exec(Schema::kCreateTables) || !db.exec("BEGIN")) {
+        *error = SqliteError(db, "cannot create the tables");
         return false;
+    }
 
     {
         // The statements must be finalized before the database closes.
-        Inserter zi(db.get(), "INSERT INTO zi(hanzi, jieshi) VALUES(?, ?)");
+        Inserter zi(db, QStringLiteral("INSERT INTO zi(hanzi, jieshi) VALUES(?, ?)"));
         for (const auto &r : records.zi)
             if (!zi.text(r.hanzi).blob(ScrambleExplanation(r.text)).insert())
                 break;
-        Inserter ci(db.get(), "INSERT INTO ci(ciyu, pinyin, jieshi) VALUES(?, ?, ?)");
+        Inserter ci(db, QStringLiteral("INSERT INTO ci(ciyu, pinyin, jieshi) VALUES(?, ?, ?)"));
         for (const auto &r : records.ci)
             if (!ci.text(r.word).text(r.pinyin).blob(ScrambleExplanation(r.explanation)).insert())
                 break;
-        Inserter cy(db.get(), "INSERT INTO cy(name, jieshi) VALUES(?, ?)");
+        Inserter cy(db, QStringLiteral("INSERT INTO cy(name, jieshi) VALUES(?, ?)"));
         for (const auto &r : records.cy)
             if (!cy.text(r.name).text(r.explanation).insert())
                 break;
-        Inserter bs(db.get(), "INSERT INTO bs(name, radical, strokes) VALUES(?, ?, ?)");
+        Inserter bs(db, QStringLiteral("INSERT INTO bs(name, radical, strokes) VALUES(?, ?, ?)"));
         for (const auto &r : records.bs)
             if (!bs.text(r.character)
                      .blob(ScrambleRadical(r.radical))
@@ -607,21 +556,18 @@ bool WriteDatabase(const ContentRecords &records, const QString &path, QString *
                      .insert())
                 break;
         if (!zi.ok() || !ci.ok() || !cy.ok() || !bs.ok()) {
-            *error = SqliteError(db.get(), "cannot insert the records");
+            *error = SqliteError(db, "cannot insert the records");
             return false;
         }
     }
 
-#ifdef TESLIVO_HAVE_SEARCH_INDEX
     if (!BuildSearchIndexes(db.get(), error))
         return false;
-#endif
-    if (!Execute(db.get(), "COMMIT;", error))
-        return false;
-    if (sqlite3_close(db.release()) != SQLITE_OK) {
-        *error = QStringLiteral("cannot close %1").arg(partial);
+    if (!db.exec("COMMIT")) {
+        *error = SqliteError(db, "cannot commit the records");
         return false;
     }
+    db.close();
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {
         *error = QStringLiteral("cannot rename %1 to %2").arg(partial, path);
@@ -633,8 +579,8 @@ bool WriteDatabase(const ContentRecords &records, const QString &path, QString *
 bool WriteTable(const QString &text, const QString &path, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(Utf16LittleEndian(text)) != text.size() * 2 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(Utf16LeBytes(text)) != text.size() * 2 ||
+        !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

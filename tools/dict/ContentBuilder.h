@@ -2,7 +2,7 @@
 // sources, and writes data.db and the table files.
 #pragma once
 
-#include "ContentSources.h"
+#include "tools/dict/ContentSources.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ContentSources.h"
+#include "tools/dict/ContentSources.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
-#include "DictQueries.h"
+#include "tools/dict/DictQueries.h"
 
-#include "CodeTables.h"
-#include "DataView.h"
-#include "ScrambleText.h"
-#include "WordSearch.h"
+#include "data/CharacterEntries.h"
+#include "data/CodeTables.h"
+#include "data/DataView.h"
+#include "data/WordSearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,20 +66,20 @@ int Entries(const QString &character, QTextStream &out, QTextStream &err)
         err << "cannot open " << DatabasePath() << ": " << view.errorText() << '\n';
         return kFailure;
     }
-    view.setRecordSource(QStringLiteral("zi"));
-    if (!view.refresh()) {
-        err << view.errorText() << '\n';
+    QString error;
+    const auto entries = CharacterEntries(view, character, 0, &error);
+    if (!entries) {
+        err << error << '\n';
         return kFailure;
     }
-    int found = 0;
-    for (bool ok = view.findFirst(QStringLiteral("hanzi"), character); ok;
-         ok = view.findNext(QStringLiteral("hanzi"), character)) {
-        if (const auto stored = view.field(QStringLiteral("jieshi"))) {
-            out << OnOneLine(ScrambleExplanation(*stored)) << '\n';
-            ++found;
+    int shown = 0;
+    for (const QString &text : entries->texts) {
+        if (!text.isNull()) {
+            out << OnOneLine(text) << '\n';
+            ++shown;
         }
     }
-    return found > 0 ? kResult : kNoResult;
+    return shown > 0 ? kResult : kNoResult;
 }
 
 int Search(SearchTable table, const QString &typed, bool countOnly, QTextStream &out,

@@ -1,4 +1,4 @@
-#include "EntryText.h"
+#include "tools/dict/EntryText.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "PinyinText.h"
+#include "tools/dict/PinyinText.h"
 
 std::optional<PinyinSyllable> ParsePinyinSyllable(const QString &marked)
 {

@@ -1,4 +1,4 @@
-#include "RadicalCatalogue.h"
+#include "tools/dict/RadicalCatalogue.h"
 
 #include <QHash>
 #include <QSet>

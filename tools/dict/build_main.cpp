@@ -1,6 +1,6 @@
 // The content step of the build: makes data.db and the code tables before
 // the tables can be compiled into teslivo-dict.
-#include "BuildCommand.h"
+#include "tools/dict/BuildCommand.h"
 
 #include <QCoreApplication>
 

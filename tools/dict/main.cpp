@@ -1,12 +1,9 @@
 // teslivo-dict: maintenance commands for the dictionary. `build` makes the
 // content; every other command queries it.
-#include "BuildCommand.h"
+#include "tools/dict/BuildCommand.h"
+#include "tools/dict/DictQueries.h"
 
 #include <QCoreApplication>
-
-#ifdef TESLIVO_HAVE_DICT_QUERIES
-#include "DictQueries.h"
-#endif
 
 int main(int argc, char *argv[])
 {
@@ -16,13 +13,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && args.first() == u"build")
         return RunBuildCommand(args.mid(1), out, err);
-#ifdef TESLIVO_HAVE_DICT_QUERIES
     const int code = RunDictQuery(args, out, err);
     if (code == 2)
         err << "       teslivo-dict " << BuildCommandUsage();
     return code;
-#else
-    err << "usage: teslivo-dict " << BuildCommandUsage();
-    return 2;
-#endif
 }

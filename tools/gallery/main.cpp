@@ -5,8 +5,8 @@
 //   teslivo-gallery [--scheme N] [--classic]
 //     --scheme N   open on the page of colour scheme N (1 to 4)
 //     --classic    use the classic face 236,233,216 for the system colours
-#include "SystemColors.h"
-#include "ToneButton.h"
+#include "widgets/SystemColors.h"
+#include "widgets/ToneButton.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "CaptionFrame.h"
+#include "widgets/ui/CaptionFrame.h"
 
 #include <QPainter>
 

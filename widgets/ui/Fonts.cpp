@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "widgets/ui/Fonts.h"
 
 #include <QFontDatabase>
 

@@ -2,7 +2,7 @@
 // from a queue (or with the first button once the queue is empty).
 #pragma once
 
-#include "Messages.h"
+#include "data/Messages.h"
 
 #include <QList>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "EntryTextBox.h"
+#include "widgets/ui/EntryTextBox.h"
 
 #include <QMouseEvent>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "TitleDragFilter.h"
+#include "widgets/ui/TitleDragFilter.h"
 
 #include <QMouseEvent>
 #include <QWindow>

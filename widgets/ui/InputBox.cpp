@@ -1,4 +1,4 @@
-#include "InputBox.h"
+#include "widgets/ui/InputBox.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "Artwork.h"
+#include "widgets/ui/Artwork.h"
 
-#include "Fonts.h"
+#include "widgets/ui/Fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

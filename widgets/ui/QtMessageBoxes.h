@@ -1,7 +1,7 @@
 // The program's message boxes: QMessageBox over the active window.
 #pragma once
 
-#include "Messages.h"
+#include "data/Messages.h"
 
 class QtMessageBoxes : public MessageInterface
 {

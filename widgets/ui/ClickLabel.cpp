@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "widgets/ui/ClickLabel.h"
 
 #include <QMouseEvent>
 
