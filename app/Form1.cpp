@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/ShippingSettings.h"
+#include "appendix/AppendixPage.h"
 #include "widgets/ToneButton.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/CaptionFrame.h"
@@ -167,8 +168,10 @@ void Form1::BuildFrame()
                                 QStringLiteral("词语查询"), TwipsRect(150, 1230, 9330, 6540));
     Frame4[2] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 2),
                                 QStringLiteral("成语查询"), TwipsRect(150, 1230, 9330, 6540));
-    Frame4[5] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 5),
-                                QStringLiteral("附录"), TwipsRect(150, 1230, 9345, 6540));
+    appendixPage_ = new AppendixPage(
+        programDirectory_, [this](const QUrl &address) { OpenAddress(address); }, this);
+    appendixPage_->setGeometry(TwipsRect(150, 1230, 9345, 6540));
+    Frame4[5] = appendixPage_;
 
     Picture3 = new QLabel(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -233,7 +236,7 @@ void Form1::Form_Load(bool showSplash)
     CutRoundedRegion();
     InstallTitleDrag();
     setWindowTitle(QStringLiteral("Teslivo(电子版)"));
-    appendixAddress_ = QDir(programDirectory_).filePath(QStringLiteral("fulu/hypy.htm"));
+    appendixPage_->OpenAppendixPage(QStringLiteral("hypy.htm"));
 }
 
 bool Form1::BindDataViews()

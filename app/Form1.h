@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class AppendixPage;
 class CaptionFrame;
 class ClickLabel;
 class MessageInterface;
@@ -63,8 +64,6 @@ public:
     Form4 *splash() const { return splash_; }
 
     CharacterPageView *characterPage() const { return characterPage_; }
-    // The first appendix page the appendix view is to show.
-    QString appendixAddress() const { return appendixAddress_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,7 +85,6 @@ private:
     MessageInterface *messages_ = nullptr;
     std::function<void(const QUrl &)> openUrl_;
     QPointer<Form4> splash_;
-    QString appendixAddress_;
     QStringList databaseErrors_;
     bool shownOnce_ = false;
 
@@ -107,6 +105,7 @@ private:
     TitleDragFilter *titleDrag_ = nullptr;
 
     CharacterPageView *characterPage_ = nullptr;
+    AppendixPage *appendixPage_ = nullptr;
 
     // The input boxes of the word and idiom pages, which the lookup fills.
     QLineEdit *Text3 = nullptr;

@@ -3,6 +3,7 @@
 // strip and the links, on a small data.db.
 #include "app/Form1.h"
 #include "app/ShippingSettings.h"
+#include "tests/AppendixFixture.h"
 #include "tests/LookupFixture.h"
 #include "tests/MessageRecorder.h"
 #include "widgets/ToneButton.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrlQuery>
 #include <memory>
 
@@ -158,8 +160,10 @@ private slots:
         for (const QPoint inside : {QPoint(319, 0), QPoint(0, 275), QPoint(637, 275),
                                     QPoint(319, 549), QPoint(20, 20), QPoint(617, 529)})
             QVERIFY(mask.contains(inside));
-        QCOMPARE(form.appendixAddress(),
-                 QFileInfo(w.fixture.path()).absolutePath() + QStringLiteral("/fulu/hypy.htm"));
+        // The first appendix page is opened at load, though the appendix page is hidden.
+        QCOMPARE(w.get<QTextBrowser>(QStringLiteral("Web1"))->source(),
+                 QUrl::fromLocalFile(QFileInfo(w.fixture.path()).absolutePath() +
+                                     QStringLiteral("/fulu/hypy.htm")));
         QVERIFY(w.get<QPushButton>(QStringLiteral("Option1_0"))->isChecked());
         QVERIFY(!form.findChild<QPushButton *>(QStringLiteral("Option1_3")));
         QVERIFY(w.get<CaptionFrame>(QStringLiteral("Frame4_0"))->isVisible());
@@ -278,6 +282,28 @@ private slots:
         QCOMPARE(w.text(QStringLiteral("Text9"))->text(), QStringLiteral("啊"));
         QCOMPARE(w.entries()->toPlainText(), entries);
         QCOMPARE(w.text(QStringLiteral("Text3"))->text(), QStringLiteral("啊"));
+    }
+
+    void appendixPage()
+    {
+        Window w;
+        const QString folder = QFileInfo(w.fixture.path()).absolutePath() + QStringLiteral("/fulu");
+        AppendixFixture::WritePage(
+            folder, QStringLiteral("yszqb.htm"),
+            QStringLiteral("<p>元素</p><p><a href=\"https://example.org/\">网站</a></p>"));
+        Window::click(w.get<QPushButton>(QStringLiteral("Option1_5")));
+        Window::click(w.get<QPushButton>(QStringLiteral("Option2")));
+        auto *view = w.get<QTextBrowser>(QStringLiteral("Web1"));
+        QCOMPARE(view->source(), QUrl::fromLocalFile(folder + QStringLiteral("/yszqb.htm")));
+        // Other pages of the window leave the appendix page as it was.
+        for (const int k : {0, 1, 2, 5})
+            Window::click(w.get<QPushButton>(QStringLiteral("Option1_%1").arg(k)));
+        QCOMPARE(view->source(), QUrl::fromLocalFile(folder + QStringLiteral("/yszqb.htm")));
+        QVERIFY(w.get<QPushButton>(QStringLiteral("Option2"))->isChecked());
+        // A web address in a page goes to the desktop, as the window's own links do.
+        QVERIFY(AppendixFixture::ClickLink(view, QStringLiteral("https://example.org/")));
+        QCOMPARE(w.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+        QVERIFY(view->toPlainText().startsWith(QStringLiteral("元素")));
     }
 
     void doubleClickInTheEntryText_data()
