@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace
 {
 
@@ -35,32 +37,39 @@ AppendixPage::AppendixPage(const QString &programDirectory, AppendixView::Opener
 {
     setObjectName(QStringLiteral("Frame4_5"));
 
+    // The two inner frames reach up into the row of the page's caption: they
+    // leave the background to the page, so they do not paint over it.
     Frame7 =
         NewCaptionFrame(this, QStringLiteral("Frame7"), QString(), TwipsRect(90, 195, 1725, 6240));
+    Frame7->setAutoFillBackground(false);
     pageButtons_ = new QButtonGroup(this);
     pageButtons_->setExclusive(true);
-    QPushButton *first = nullptr;
-    for (const PageButton &page : kPages) {
+    for (int i = 0; i < int(std::size(kPages)); ++i) {
+        const PageButton &page = kPages[i];
         auto *button = new QPushButton(QString::fromUtf8(page.caption), Frame7);
         button->setObjectName(QLatin1String(page.name));
         button->setGeometry(TwipsRect(135, page.top, 1455, 495));
         button->setFont(DesignFont(QStringLiteral("宋体"), 10.5));
         button->setCheckable(true);
-        pageButtons_->addButton(button);
-        if (!first)
-            first = button;
-        const QString fileName = QLatin1String(page.fileName);
-        connect(button, &QPushButton::clicked, this,
-                [this, fileName] { OpenAppendixPage(fileName); });
+        pageButtons_->addButton(button, i);
     }
-    first->setChecked(true);
+    pageButtons_->button(0)->setChecked(true);
+    connect(pageButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { OpenAppendixPage(QLatin1String(kPages[id].fileName)); });
 
     Frame8 = NewCaptionFrame(this, QStringLiteral("Frame8"), QString(),
                              TwipsRect(1860, 135, 7335, 6300));
+    Frame8->setAutoFillBackground(false);
     Web1 = new AppendixView(QDir(programDirectory).filePath(QStringLiteral("fulu")),
                             std::move(opener), Frame8);
     Web1->setObjectName(QStringLiteral("Web1"));
     Web1->setGeometry(TwipsRect(90, 165, 7140, 5895));
+    // A page may link to another of the nine: its button then shows it.
+    connect(Web1, &AppendixView::pageShown, this, [this](const QString &shown) {
+        for (int i = 0; i < int(std::size(kPages)); ++i)
+            if (shown == QLatin1String(kPages[i].fileName))
+                pageButtons_->button(i)->setChecked(true);
+    });
 }
 
 void AppendixPage::OpenAppendixPage(const QString &fileName)

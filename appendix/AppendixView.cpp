@@ -32,6 +32,10 @@ AppendixView::AppendixView(const QString &folder, Opener opener, QWidget *parent
     // out of the folder.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &AppendixView::followLink);
+    // source() still names the page before while the browser announces the new one.
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl &page) {
+        emit pageShown(QDir(folder_).relativeFilePath(page.toLocalFile()));
+    });
 }
 
 void AppendixView::openPage(const QString &fileName)

@@ -23,6 +23,10 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+signals:
+    // The view went to the page `fileName` of the folder, by a button or a link.
+    void pageShown(const QString &fileName);
+
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
 

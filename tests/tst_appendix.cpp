@@ -157,24 +157,31 @@ private slots:
         QTest::addColumn<QString>("shown");    // the file of the folder shown afterwards
         QTest::addColumn<QString>("text");     // the start of the text shown afterwards
         QTest::addColumn<bool>("goesOutside"); // handed to the desktop
+        QTest::addColumn<QString>("button");   // the button selected afterwards
+        const QString first = QStringLiteral("Option10");
         const QString start = QStringLiteral("start.htm");
         const QString startText = QStringLiteral("起点");
         QTest::newRow("page of the folder")
             << QStringLiteral("jieqi.htm") << QStringLiteral("jieqi.htm") << QStringLiteral("节气")
-            << false;
+            << false << QStringLiteral("Option3");
         QTest::newRow("place in the page")
-            << QStringLiteral("#here") << start << startText << false;
+            << QStringLiteral("#here") << start << startText << false << first;
         QTest::newRow("missing page of the folder")
-            << QStringLiteral("nothere.htm") << QStringLiteral("nothere.htm") << kNote << false;
+            << QStringLiteral("nothere.htm") << QStringLiteral("nothere.htm") << kNote << false
+            << first;
+        QTest::newRow("missing page of a button")
+            << QStringLiteral("ssmz.htm") << QStringLiteral("ssmz.htm") << kNote << false
+            << QStringLiteral("Option8");
         for (const char *address :
              {"https://example.org/a?b=1", "http://example.org/", "mailto:someone@example.org"})
-            QTest::newRow(address) << QString::fromLatin1(address) << start << startText << true;
+            QTest::newRow(address)
+                << QString::fromLatin1(address) << start << startText << true << first;
         for (const char *elsewhere :
              {"../secret.htm", "..%2Fsecret.htm", "escape.htm", "/etc/passwd", "file:///etc/passwd",
               "file://server/share/page.htm", "javascript:alert(1)", "ftp://example.org/",
               "qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png"})
             QTest::newRow(elsewhere)
-                << QString::fromLatin1(elsewhere) << start << startText << false;
+                << QString::fromLatin1(elsewhere) << start << startText << false << first;
     }
     void links()
     {
@@ -182,6 +189,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, text);
         QFETCH(bool, goesOutside);
+        QFETCH(QString, button);
         Page p;
         p.write(QStringLiteral("start.htm"),
                 QStringLiteral("<p>起点</p><p><a href=\"%1\">前往此处</a></p><p><a "
@@ -198,6 +206,7 @@ private slots:
         QCOMPARE(p.shownFile(), p.file(shown));
         QVERIFY2(p.view()->toPlainText().startsWith(text), qPrintable(p.view()->toPlainText()));
         QCOMPARE(p.opened, goesOutside ? QList<QUrl>{QUrl(href)} : QList<QUrl>());
+        QCOMPARE(p.checked(), QStringList{button});
     }
 
     void picturesComeFromTheFolderOnly()
