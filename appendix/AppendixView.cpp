@@ -40,7 +40,13 @@ AppendixView::AppendixView(const QString &folder, Opener opener, QWidget *parent
 
 void AppendixView::openPage(const QString &fileName)
 {
-    setSource(QUrl::fromLocalFile(QDir(folder_).filePath(fileName)));
+    const QUrl page = QUrl::fromLocalFile(QDir(folder_).filePath(fileName));
+    // The browser would keep a page it already shows; a click reads the file
+    // again, so a page put back in the folder replaces the note.
+    if (page == source())
+        reload();
+    else
+        setSource(page);
 }
 
 QString AppendixView::fileInFolder(const QUrl &url) const

@@ -18,7 +18,7 @@ public:
     // desktop's default program.
     explicit AppendixView(const QString &folder, Opener opener = {}, QWidget *parent = nullptr);
 
-    // Shows the page `fileName` of the folder.
+    // Shows the page `fileName` of the folder, read afresh.
     void openPage(const QString &fileName);
 
     QVariant loadResource(int type, const QUrl &name) override;

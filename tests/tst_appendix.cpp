@@ -149,6 +149,10 @@ private slots:
         QCOMPARE(p.view()->toPlainText(), QStringLiteral("节气"));
         p.click(QStringLiteral("Option10"));
         QVERIFY(p.view()->toPlainText().startsWith(kNote));
+        // Once the page is back, a click on its button shows it.
+        p.write(QStringLiteral("hypy.htm"), QStringLiteral("<p>拼音</p>"));
+        p.click(QStringLiteral("Option10"));
+        QCOMPARE(p.view()->toPlainText(), QStringLiteral("拼音"));
     }
 
     void links_data()
