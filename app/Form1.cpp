@@ -2,6 +2,8 @@
 
 #include "app/ShippingSettings.h"
 #include "appendix/AppendixPage.h"
+#include "finders/Form2.h"
+#include "finders/Form3.h"
 #include "widgets/ToneButton.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/CaptionFrame.h"
@@ -94,6 +96,11 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    connect(characterPage_, &CharacterPageView::pinyinFinderRequested, this,
+            [this] { OpenFinder(new Form2(this)); });
+    connect(characterPage_, &CharacterPageView::radicalFinderRequested, this,
+            [this] { OpenFinder(new Form3(*messages_, this)); });
 
     Form_Load(setup.showSplash);
     characterPage_->focusInput();
@@ -333,6 +340,17 @@ void Form1::ShowSplash()
     }
     splash_ = new Form4;
     splash_->Form_Load();
+}
+
+template <typename Finder> void Form1::OpenFinder(Finder *finder)
+{
+    // Modal without a nested event loop; closing the finder discards it, so
+    // every opening starts afresh.
+    finder->setAttribute(Qt::WA_DeleteOnClose);
+    finder->setWindowModality(Qt::ApplicationModal);
+    connect(finder, &Finder::characterPicked, this,
+            [this, finder](const QString &picked) { LookupPickedCharacter(finder, picked); });
+    finder->show();
 }
 
 bool Form1::LookupPickedCharacter(QWidget *finder, const QString &picked)

@@ -78,6 +78,7 @@ private:
     bool InstallTitleDrag();
     void ReportDatabaseErrors();
     void Option1_Click(int index);
+    template <typename Finder> void OpenFinder(Finder *finder);
     void OpenAddress(const QUrl &address);
 
     QString programDirectory_;
