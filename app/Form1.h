@@ -78,7 +78,10 @@ private:
     bool InstallTitleDrag();
     void ReportDatabaseErrors();
     void Option1_Click(int index);
+    void OpenEditor();
     void OpenAddress(const QUrl &address);
+
+    QString databasePath() const;
 
     QString programDirectory_;
     std::unique_ptr<MessageInterface> ownMessages_;
