@@ -2,6 +2,7 @@
 
 #include "app/ShippingSettings.h"
 #include "appendix/AppendixPage.h"
+#include "editor/Form6.h"
 #include "finders/Form2.h"
 #include "finders/Form3.h"
 #include "widgets/ToneButton.h"
@@ -230,6 +231,7 @@ void Form1::BuildOtherPages()
     Text4->setToolTip(QStringLiteral("请输入成语或部分字词"));
     connect(characterPage_, &CharacterPageView::wordInputChanged, Text3, &QLineEdit::setText);
     connect(characterPage_, &CharacterPageView::idiomInputChanged, Text4, &QLineEdit::setText);
+    connect(characterPage_, &CharacterPageView::editorRequested, this, &Form1::OpenEditor);
 }
 
 void Form1::Form_Load(bool showSplash)
@@ -246,9 +248,14 @@ void Form1::Form_Load(bool showSplash)
     appendixPage_->OpenAppendixPage(QStringLiteral("hypy.htm"));
 }
 
+QString Form1::databasePath() const
+{
+    return QDir(programDirectory_).filePath(QStringLiteral("data.db"));
+}
+
 bool Form1::BindDataViews()
 {
-    const QString path = QDir(programDirectory_).filePath(QStringLiteral("data.db"));
+    const QString path = databasePath();
     bool allOpen = characterPage_->BindDataViews(path, &databaseErrors_);
     for (DataView *view : {&Data2, &Data3}) {
         if (!view->setDatabaseName(path)) {
@@ -359,6 +366,17 @@ bool Form1::LookupPickedCharacter(QWidget *finder, const QString &picked)
     if (found && finder)
         finder->close();
     return found;
+}
+
+void Form1::OpenEditor()
+{
+    // Modal without a nested event loop: the main window takes no input while
+    // the editor is open, and the editor goes when it closes, so every opening
+    // starts afresh. Its changes reach the page at the next lookup.
+    auto *editor = new Form6(databasePath(), characterPage_->shownCharacter(), *messages_, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->show();
 }
 
 void Form1::OpenAddress(const QUrl &address)

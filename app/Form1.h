@@ -79,7 +79,10 @@ private:
     void ReportDatabaseErrors();
     void Option1_Click(int index);
     template <typename Finder> void OpenFinder(Finder *finder);
+    void OpenEditor();
     void OpenAddress(const QUrl &address);
+
+    QString databasePath() const;
 
     QString programDirectory_;
     std::unique_ptr<MessageInterface> ownMessages_;

@@ -4,6 +4,9 @@
 #include "widgets/ui/Fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +14,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Teslivo"));
     QApplication::setDesktopFileName(QStringLiteral("teslivo"));
     RegisterFontSubstitutions();
+    // Qt's own words (the OK and Cancel of a question) in Chinese too,
+    // whatever the language of the desktop.
+    QTranslator qtWords;
+    if (qtWords.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtWords);
     QApplication::setWindowIcon(ProgramIcon());
 
     Form1 form;

@@ -41,12 +41,18 @@ bool DataView::setDatabaseName(const QString &path)
     m_deleted = false;
     m_editMode = EditMode::None;
     m_error.clear();
+    m_errorCode = SQLITE_OK;
     return m_db.open(path, &m_error);
 }
 
 QString DataView::errorText() const
 {
     return m_error;
+}
+
+int DataView::errorCode() const
+{
+    return m_errorCode;
 }
 
 bool DataView::isOpen() const
@@ -79,12 +85,20 @@ void DataView::setRecordSource(const QString &sql, const QVariantList &params)
 bool DataView::fail(const QString &message)
 {
     m_error = message;
+    m_errorCode = SQLITE_OK;
     return false;
 }
 
 bool DataView::failFromDb()
 {
-    return fail(m_db.errorText());
+    return failFromDb(m_db.errorText());
+}
+
+bool DataView::failFromDb(const QString &message)
+{
+    m_error = message;
+    m_errorCode = m_db ? sqlite3_extended_errcode(m_db.get()) : SQLITE_ERROR;
+    return false;
 }
 
 bool DataView::loadColumns(const QString &table)
@@ -603,7 +617,7 @@ bool DataView::update()
     write.reset();
     QString error;
     if (!searchIndex.apply(changed ? changed : added, &error) || !transaction.commit(&error))
-        return fail(error);
+        return failFromDb(error);
     if (m_editMode == EditMode::Add)
         m_rowIds.push_back(added);
     cancelUpdate();
@@ -634,7 +648,7 @@ bool DataView::remove()
     erase.reset();
     QString error;
     if (!searchIndex.apply(rowid, &error) || !transaction.commit(&error))
-        return fail(error);
+        return failFromDb(error);
     m_rowIds.erase(m_rowIds.begin() + m_position);
     m_deleted = true;
     dropKept();

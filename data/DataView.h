@@ -53,6 +53,11 @@ public:
     // On failure the view stays closed and errorText() holds the engine's message.
     bool setDatabaseName(const QString &path);
     QString errorText() const;
+    // The engine's extended result code of the last failure that came from
+    // the engine (SQLITE_BUSY, SQLITE_READONLY, SQLITE_FULL ...), so a caller
+    // can name the cause; SQLITE_OK when the last failure was the view's own
+    // (no current record, no such field ...).
+    int errorCode() const;
     bool isOpen() const;
 
     void setRecordSource(const QString &tableName);
@@ -115,6 +120,7 @@ private:
 
     bool fail(const QString &message);
     bool failFromDb();
+    bool failFromDb(const QString &message);
     bool loadColumns(const QString &table);
     int columnIndex(const QString &name) const;
     std::optional<QString> readTableField(int column) const;
@@ -140,6 +146,7 @@ private:
 
     SqliteDb m_db;
     QString m_error;
+    int m_errorCode = SQLITE_OK;
     mutable SqliteStatement m_dataVersion;
     KeptTable m_kept;
 

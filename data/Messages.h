@@ -5,7 +5,8 @@
 #include <QString>
 
 enum class MessageIcon { NoIcon, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// The first button is the default, except where the name says otherwise.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, OkCancelDefaultCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
 class MessageInterface

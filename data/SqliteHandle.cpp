@@ -110,7 +110,9 @@ bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
         sqlite3_close_v2(db);
         return false;
     }
-    // Several views share the file; let a writer wait briefly for a reader.
+    // Several views share the file, and another program may hold it for a
+    // moment: a writer (or a reader, during another's commit) waits up to two
+    // seconds before it gives up as busy.
     sqlite3_busy_timeout(db, 2000);
     // The engine opens lazily: a file that is no database, or one locked
     // against reading, would only fail at the first query. Reading the schema
@@ -123,6 +125,18 @@ bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
         sqlite3_close_v2(db);
         return false;
     }
+    // A confirmed edit must survive a crash or a power cut. The rollback
+    // journal keeps every write atomic (a killed writer leaves a journal that
+    // the next opener plays back) and needs no side files for mere reading,
+    // so the dictionary still reads from a folder it may not write to.
+    // EXTRA syncs the journal and the file, and also the folder after the
+    // journal is deleted: that deletion is what commits, and a deletion lost
+    // to a power cut would bring the journal back and undo the edit. Edits
+    // come one click at a time, so the few syncs per commit cost nothing
+    // anyone notices. A file brought in WAL mode that cannot be switched now
+    // stays in WAL, which with EXTRA is just as safe.
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", nullptr, nullptr,
+                 nullptr);
     m_db = db;
     return true;
 }

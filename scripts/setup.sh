@@ -10,7 +10,7 @@ shift || true
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev libbenchmark-dev
   fonts-noto-cjk
   unicode-data rime-data-wubi rime-essay bzip2

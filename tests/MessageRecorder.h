@@ -1,5 +1,5 @@
 // A message interface for tests: keeps every message shown and answers it
-// from a queue (or with the first button once the queue is empty).
+// from a queue (or with the default button once the queue is empty).
 #pragma once
 
 #include "data/Messages.h"
@@ -37,6 +37,8 @@ public:
             return MessageAnswer::Yes;
         case MessageButtons::RetryCancel:
             return MessageAnswer::Retry;
+        case MessageButtons::OkCancelDefaultCancel:
+            return MessageAnswer::Cancel;
         case MessageButtons::Ok:
         case MessageButtons::OkCancel:
             break;

@@ -27,6 +27,7 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::OkCancel:
+    case MessageButtons::OkCancelDefaultCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
@@ -51,6 +52,8 @@ MessageAnswer QtMessageBoxes::show(const QString &text, const QString &title, Me
     if (parent && parent->windowType() == Qt::SplashScreen)
         parent = nullptr;
     QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), parent);
+    if (buttons == MessageButtons::OkCancelDefaultCancel)
+        box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;
