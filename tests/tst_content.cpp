@@ -94,6 +94,97 @@ private:
     sqlite3 *db_ = nullptr;
 };
 
+// The folder of the extract step's files that the content was built from.
+QString ExtractDir()
+{
+    return QStringLiteral(TESLIVO_EXTRACT_DIR);
+}
+
+bool IsIdeograph(QChar c)
+{
+    return c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF;
+}
+
+// A text reads as Chinese when it has more ideographs than Latin letters,
+// leaving out what stands in brackets: a reading such as "挣（zhèng）".
+bool ReadsAsChinese(const QString &text)
+{
+    static const QRegularExpression brackets(QStringLiteral("（[^）]*）|\\([^)]*\\)"));
+    const QString outside = QString(text).remove(brackets);
+    qsizetype ideographs = 0, letters = 0;
+    for (QChar c : outside) {
+        ideographs += IsIdeograph(c);
+        letters += (c.unicode() < 0x80 && c.isLetter());
+    }
+    return ideographs > letters;
+}
+
+// A text reads as English when it has three English words in a row (a
+// Chinese explanation may name one: "3.785升。［英gallon］").
+bool ReadsAsEnglish(const QString &text)
+{
+    static const QRegularExpression brackets(QStringLiteral("（[^）]*）"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}(?:[ ,;]+[A-Za-z]{2,}){2}"));
+    return QString(text).remove(brackets).contains(words);
+}
+
+// A character record taken apart: "行 xíng ⒈走：…⒉…【运行】…【实行】…".
+struct ParsedEntry {
+    QString reading;
+    QStringList senses;
+    QList<std::pair<QString, QString>> examples; // word, explanation
+};
+
+ParsedEntry ParseEntry(const QString &text)
+{
+    ParsedEntry entry;
+    entry.reading = text.section(u' ', 1, 1);
+    const QString body = text.section(u' ', 2);
+    const QStringList parts = body.split(u'【');
+    QString sense;
+    for (QChar c : parts.first()) {
+        if (c.unicode() >= 0x2488 && c.unicode() <= 0x2499) {
+            if (!sense.isEmpty())
+                entry.senses << sense;
+            sense.clear();
+        } else {
+            sense += c;
+        }
+    }
+    if (!sense.isEmpty())
+        entry.senses << sense;
+    for (const QString &part : parts.mid(1))
+        entry.examples.append({part.section(u'】', 0, 0), part.section(u'】', 1)});
+    return entry;
+}
+
+// What is wrong with an example word's explanation, as a reader sees it:
+// "self" for a reference to the word itself, "reference" for references
+// only, "debris" for characters standing for something lost, "run-on" for
+// examples run into the definition; empty when nothing is.
+QString ExampleFault(const QString &word, const QString &explanation)
+{
+    static const QRegularExpression senseMark(QStringLiteral("[⑴-⒇]"));
+    static const QRegularExpression pointer(
+        QStringLiteral("^(?:(?:参见|见|同|亦作|也作|即)\\s*[\"“]([^\"”]{1,12})[\"”]|"
+                       "(?:犹言|犹)\\s*([^\"”，。；;」]{1,12}))[。]?$"));
+    static const QRegularExpression debris(QStringLiteral("[?‖∥ㄧ◇@]"));
+    if (explanation.contains(debris))
+        return QStringLiteral("debris");
+    const QStringList senses = explanation.split(senseMark, Qt::SkipEmptyParts);
+    bool onlyReferences = !senses.isEmpty();
+    for (const QString &sense : senses) {
+        const auto match = pointer.match(sense.trimmed());
+        if (match.hasMatch() && match.captured(1) + match.captured(2) == word)
+            return QStringLiteral("self");
+        onlyReferences = onlyReferences && match.hasMatch();
+        const qsizetype example = sense.indexOf(u'～');
+        if (example >= 0 && !QStringView(sense).left(example).contains(u'：'))
+            return QStringLiteral("run-on");
+    }
+    return onlyReferences ? QStringLiteral("reference") : QString();
+}
+
 // Syllable of a character record "啊 ā ⒈…": its second word.
 QString SyllableOfEntry(const QString &text)
 {
@@ -115,6 +206,12 @@ private slots:
     void parseSyllable();
     void glossAndWordSenses();
     void inlineWordExplanationStaysOnItsLine();
+    void numberedPinyin_data();
+    void numberedPinyin();
+    void explanationDebris();
+    void exampleSenses_data();
+    void exampleSenses();
+    void englishSenses();
     void catalogueRadical_data();
     void catalogueRadical();
 
@@ -129,6 +226,13 @@ private slots:
     void wordsStandUnderTheirReading();
     void wordsAndIdioms();
     void radicalRecords();
+    void everydayWords_data();
+    void everydayWords();
+    void englishIsMarkedAndDebrisMended();
+    void frequentWordsAreListed();
+    void commonCharacters_data();
+    void commonCharacters();
+    void levelOneCharacters();
 
 private:
     Database db_;
@@ -226,12 +330,146 @@ void TestContent::inlineWordExplanationStaysOnItsLine()
 {
     // Inside a character entry the layout starts a line at 【, ① and ⒈; a
     // word's own explanation must not trigger it.
-    const QString text = InlineWordExplanation("1.①甲见【乙】。⒉丙\t丁\r \n2.戊。 \n3.己。", 2, 80);
+    const QString text =
+        InlineWordExplanation(WordSenses("1.①甲见【乙】。⒉丙\t丁\r \n2.戊。 \n3.己。"), 2, 80);
     QCOMPARE(text, QString("⑴⑴甲见〔乙〕。⑵丙 丁⑵戊。"));
     const QString longText =
-        InlineWordExplanation(QString(50, u'长') + "。" + QString(50, u'长'), 2, 80);
+        InlineWordExplanation({QString(50, u'长') + "。" + QString(50, u'长')}, 2, 80);
     QCOMPARE(longText, QString(50, u'长') + "。");
-    QCOMPARE(InlineWordExplanation(QString(100, u'长'), 2, 80), QString(80, u'长') + "…");
+    QCOMPARE(InlineWordExplanation({QString(100, u'长')}, 2, 80), QString(80, u'长') + "…");
+}
+
+void TestContent::numberedPinyin_data()
+{
+    QTest::addColumn<QString>("numbered");
+    QTest::addColumn<QString>("marked"); // empty: no syllable
+    QTest::newRow("on a") << "tian1"
+                          << "tiān";
+    QTest::newRow("on e") << "xue2"
+                          << "xué";
+    QTest::newRow("on o of ou") << "gou3"
+                                << "gǒu";
+    QTest::newRow("last vowel") << "gui4"
+                                << "guì";
+    QTest::newRow("iu") << "liu2"
+                        << "liú";
+    QTest::newRow("ü") << "lu:4"
+                       << "lǜ";
+    QTest::newRow("üe") << "nu:e4"
+                        << "nüè";
+    QTest::newRow("neutral") << "me5"
+                             << "me";
+    QTest::newRow("name keeps its capital") << "Bei3"
+                                            << "Běi";
+    QTest::newRow("capital vowel") << "An1"
+                                   << "Ān";
+    QTest::newRow("erhua") << "r5"
+                           << "r";
+    QTest::newRow("nasal") << "ng2"
+                           << "ńg";
+    QTest::newRow("unknown syllable") << "xx5"
+                                      << "";
+    QTest::newRow("letter") << "A"
+                            << "";
+    QTest::newRow("no tone") << "zhong"
+                             << "";
+    QTest::newRow("tone six") << "zhong6"
+                              << "";
+}
+
+void TestContent::numberedPinyin()
+{
+    QFETCH(QString, numbered);
+    QFETCH(QString, marked);
+    QCOMPARE(MarkedFromNumbered(numbered).value_or(QString()), marked);
+}
+
+void TestContent::explanationDebris()
+{
+    // ㄧ and a 丨 between examples are the separator; 丨 beside a stroke and
+    // bopomofo in a row stay.
+    QCOMPARE(CleanExplanation("进行～会谈 ㄧ～球赛 ㄧ展览会"),
+             QString("进行～会谈｜～球赛｜展览会"));
+    QCOMPARE(CleanExplanation("泛指职业饮食～丨服务～。"), QString("泛指职业饮食～｜服务～。"));
+    QCOMPARE(CleanExplanation("如为0;丨丿为2;"), QString("如为0;丨丿为2;"));
+    QCOMPARE(CleanExplanation("注音ㄅㄧㄠ。"), QString("注音ㄅㄧㄠ。"));
+
+    // A sense whose line break the source lost is split at the next number only.
+    QCOMPARE(WordSenses("1.甲。 \n5.乙。 6.丙。 7.丁。"),
+             QStringList({"甲。", "乙。", "丙。", "丁。"}));
+    QCOMPARE(WordSenses("1.高 3.5米。"), QStringList({"高 3.5米。"}));
+
+    QString target;
+    QVERIFY(IsReferenceSense("见“俊哲”。", &target));
+    QCOMPARE(target, QString("俊哲"));
+    QVERIFY(IsReferenceSense("犹没收。", &target));
+    QCOMPARE(target, QString("没收"));
+    QVERIFY(IsReferenceSense("亦作\"鸡?\"。亦作\"鸡巴\"。", &target));
+    QCOMPARE(target, QString("鸡巴"));
+    QVERIFY(!IsReferenceSense("犹言一次，一回。"));
+    QVERIFY(!IsReferenceSense("同学。"));
+    QVERIFY(!IsReferenceSense("同\"那\"，指示代词。"));
+    QVERIFY(IsCrossReferenceOnly("1.见\"那个\"。 \n2.同\"那个\"。"));
+}
+
+void TestContent::exampleSenses_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QStringList>("senses");
+    QTest::newRow("self-reference") << "那个"
+                                    << "1.见\"那个\"。" << QStringList();
+    QTest::newRow("reference to another") << "没有"
+                                          << "1.犹没收。" << QStringList();
+    QTest::newRow("variant note with a lost character")
+        << "鸡子"
+        << "1.亦作\"鸡?\"。 \n2.鸡蛋。" << QStringList({"鸡蛋。"});
+    QTest::newRow("examples run into the definition")
+        << "行业"
+        << "工商业中的类别。泛指职业饮食～ㄧ服务～。" << QStringList();
+    QTest::newRow("examples after a colon")
+        << "行业"
+        << "泛指职业：饮食～ㄧ服务～。" << QStringList({"泛指职业：饮食～｜服务～。"});
+    QTest::newRow("example sentence with the word")
+        << "一行"
+        << "①指同行的一群人代表团一行共十二人。" << QStringList();
+    QTest::newRow("the word quoted")
+        << "差不多"
+        << "1.\"差不多的\"，指一般的人。" << QStringList({"\"差不多的\"，指一般的人。"});
+    QTest::newRow("lost punctuation") << "乌麻"
+                                      << "1.即黑芝麻‖油脂谷物。 \n2.麻∥名。" << QStringList();
+    QTest::newRow("quotation without its start") << "那不勒斯"
+                                                 << "意大利语称那波利”。" << QStringList();
+    QTest::newRow("old usage after today's")
+        << "火鸡"
+        << "1.驼鸟的古称。 \n2.吐绶鸡的通称。" << QStringList({"吐绶鸡的通称。", "驼鸟的古称。"});
+    QTest::newRow("plain") << "员工"
+                           << "职员和工人。" << QStringList({"职员和工人。"});
+}
+
+void TestContent::exampleSenses()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, explanation);
+    QFETCH(QStringList, senses);
+    QCOMPARE(ExampleSenses(word, explanation), senses);
+}
+
+void TestContent::englishSenses()
+{
+    QVERIFY(IsSurnameOnly({"surname Zhang"}));
+    QVERIFY(IsSurnameOnly({"two-character surname Ouyang"}));
+    QVERIFY(!IsSurnameOnly({"surname Zhang", "to open up"}));
+    QVERIFY(IsEnglishReferenceOnly({"variant of 怎麼|怎么[zen3 me5]"}));
+    QVERIFY(IsEnglishReferenceOnly(
+        {"old variant of 五[wu3]", "see 一個勁兒|一个劲儿[yi1 ge4 jin4 r5]"}));
+    QVERIFY(IsEnglishReferenceOnly({"(Tw) variant of 台[tai2]"}));
+    QVERIFY(!IsEnglishReferenceOnly({"variant of 瞭|了[liao3]", "to understand clearly"}));
+    QVERIFY(!IsEnglishReferenceOnly({}));
+    QCOMPARE(EnglishGloss({"Shanghai municipality (abbr. to 滬|沪[Hu4])", "see also 京[Jing1]"}),
+             QString("Shanghai municipality (abbr. to 沪[Hù]); see also 京[Jīng]"));
+    QCOMPARE(EnglishGloss({"today", "the present time; now"}),
+             QString("today; the present time; now"));
 }
 
 void TestContent::catalogueRadical_data()
@@ -448,20 +686,31 @@ void TestContent::characterRecords()
 
 void TestContent::wordsStandUnderTheirReading()
 {
-    // 爱好 reads ài hào: it belongs to 好 hào, never to 好 hǎo.
-    const QList<QStringList> word = db_.rows("SELECT pinyin FROM ci WHERE ciyu = ?", "爱好");
-    QCOMPARE(word.size(), 1);
-    QCOMPARE(word.first().first(), QString("ài hào"));
-    bool underHao4 = false;
-    for (const QStringList &row :
-         db_.rows("SELECT jieshi FROM zi WHERE hanzi = ? ORDER BY rowid", "◆好")) {
-        const QString &text = row.first();
-        if (text.startsWith("好 hǎo "))
-            QVERIFY(!text.contains("【爱好】"));
-        if (text.startsWith("好 hào "))
-            underHao4 = text.contains("【爱好】");
+    // Every example word of a polyphone is read, at the character's place,
+    // as the entry it stands in (爱好 ài hào under 好 hào, never under hǎo).
+    for (const char *polyphone : {"好", "行", "长", "着", "了", "得"}) {
+        const QString character = QString::fromUtf8(polyphone);
+        qsizetype examples = 0;
+        for (const QStringList &row :
+             db_.rows("SELECT jieshi FROM zi WHERE hanzi = ? ORDER BY rowid", u'◆' + character)) {
+            const ParsedEntry entry = ParseEntry(row.first());
+            const auto reading = ParsePinyinSyllable(entry.reading);
+            QVERIFY(reading);
+            for (const auto &[word, explanation] : entry.examples) {
+                const QStringList syllables = db_.rows("SELECT pinyin FROM ci WHERE ciyu = ?", word)
+                                                  .value(0)
+                                                  .value(0)
+                                                  .split(u' ');
+                const auto at = word.indexOf(character);
+                QVERIFY2(at >= 0 && at < syllables.size(), qPrintable(word));
+                const auto syllable = ParsePinyinSyllable(syllables.at(at));
+                QVERIFY2(syllable && syllable->letters == reading->letters,
+                         qPrintable(entry.reading + u' ' + word + u' ' + syllables.join(u' ')));
+                ++examples;
+            }
+        }
+        QVERIFY2(examples >= 6, qPrintable(character));
     }
-    QVERIFY(underHao4);
 }
 
 void TestContent::wordsAndIdioms()
@@ -504,6 +753,217 @@ void TestContent::radicalRecords()
         withRadical.insert(row.first());
     for (const Record &record : std::as_const(zi_))
         QVERIFY2(withRadical.contains(record.text.left(1)), qPrintable(record.text.left(1)));
+}
+
+void TestContent::everydayWords_data()
+{
+    // Common words of today's text (from the top of the frequency list) and
+    // common names.
+    QTest::addColumn<QString>("word");
+    for (const char *word :
+         {"今天", "时间", "可能", "国家", "电话", "技术", "手机", "学校", "孩子", "学生", "老师",
+          "世界", "电脑", "怎么", "需要", "开始", "还是", "进行", "觉得", "不能", "那么", "这么",
+          "大家", "看到", "一样", "一定", "企业", "或者", "这种", "发现", "信息", "多少", "不错",
+          "晚上", "别人", "对于", "管理", "服务", "网站", "继续", "不同", "由于", "关系", "部分",
+          "活动", "网络", "当然", "功能", "可是", "数据", "方式", "一次", "联系", "个人", "软件",
+          "了解", "只能", "得到", "基本", "处理", "下载", "过程", "北京", "上海", "周一", "中国"})
+        QTest::newRow(word) << QString::fromUtf8(word);
+}
+
+void TestContent::everydayWords()
+{
+    QFETCH(QString, word);
+    const QList<QStringList> rows = db_.rows("SELECT pinyin, jieshi FROM ci WHERE ciyu = ?", word);
+    QCOMPARE(rows.size(), 1);
+    const QStringList syllables = rows.first().at(0).split(u' ');
+    QCOMPARE(syllables.size(), word.size());
+    for (const QString &syllable : syllables)
+        QVERIFY2(ParsePinyinSyllable(syllable), qPrintable(rows.first().at(0)));
+    QVERIFY(!rows.first().at(1).trimmed().isEmpty());
+}
+
+void TestContent::englishIsMarkedAndDebrisMended()
+{
+    // Every line of an explanation that reads as English carries the mark; no
+    // ㄧ stands outside a bopomofo spelling.
+    const QString mark = QStringLiteral("〔英〕");
+    static const QRegularExpression strayLetter(
+        QStringLiteral("(?<![\\x{3105}-\\x{312F}ˉˊˇˋ˙])ㄧ(?![\\x{3105}-\\x{312F}ˉˊˇˋ˙])"));
+    qsizetype englishOnly = 0, glossed = 0;
+    for (const QStringList &row : db_.rows("SELECT ciyu, jieshi FROM ci")) {
+        const QStringList lines = row[1].split(QStringLiteral("\r\n"));
+        for (const QString &line : lines)
+            QVERIFY2(!ReadsAsEnglish(line) || line.startsWith(mark),
+                     qPrintable(row[0] + u' ' + line));
+        englishOnly += lines.first().startsWith(mark);
+        glossed += !lines.first().startsWith(mark) && lines.last().startsWith(mark);
+        QVERIFY2(!row[1].contains(strayLetter), qPrintable(row[0]));
+    }
+    QVERIFY(englishOnly > 10000);
+    QVERIFY(glossed > 10000);
+    for (const QStringList &row : db_.rows("SELECT name, jieshi FROM cy"))
+        QVERIFY2(!row[1].contains(strayLetter), qPrintable(row[0]));
+    for (const Record &record : std::as_const(zi_))
+        QVERIFY2(!record.text.contains(strayLetter), qPrintable(record.text.left(20)));
+
+    const QString today =
+        db_.rows("SELECT jieshi FROM ci WHERE ciyu = ?", QStringLiteral("今天")).value(0).value(0);
+    QVERIFY2(today.startsWith(mark) && today.contains(QStringLiteral("today")), qPrintable(today));
+    // A word explained in Chinese keeps it and gains the English last.
+    const QString turkey =
+        db_.rows("SELECT jieshi FROM ci WHERE ciyu = ?", QStringLiteral("火鸡")).value(0).value(0);
+    QVERIFY2(ReadsAsChinese(turkey.section(QStringLiteral("\r\n"), 0, 0)), qPrintable(turkey));
+    QVERIFY2(turkey.section(QStringLiteral("\r\n"), -1).startsWith(mark) &&
+                 turkey.contains(QStringLiteral("turkey")),
+             qPrintable(turkey));
+}
+
+void TestContent::frequentWordsAreListed()
+{
+    // The commonest words of the frequency list (which writes traditional
+    // characters) that CC-CEDICT lists, in their simplified spelling: each
+    // must be on the word page.
+    QHash<QString, QString> simplified;
+    QFile cedict(ExtractDir() + QStringLiteral("/cedict.tsv"));
+    QVERIFY2(cedict.open(QIODevice::ReadOnly), qPrintable(cedict.fileName()));
+    while (!cedict.atEnd()) {
+        const QStringList fields = QString::fromUtf8(cedict.readLine()).split(u'\t');
+        if (fields.size() >= 2 && !simplified.contains(fields[1]))
+            simplified.insert(fields[1], fields[0]);
+    }
+    QFile essay(QStringLiteral("/usr/share/rime-data/essay.txt"));
+    QVERIFY2(essay.open(QIODevice::ReadOnly), "package rime-essay");
+    QHash<QString, qint64> weights;
+    while (!essay.atEnd()) {
+        const QStringList fields = QString::fromUtf8(essay.readLine()).trimmed().split(u'\t');
+        if (fields.size() == 2 && fields[0].toUcs4().size() >= 2)
+            weights[fields[0]] = std::max(weights.value(fields[0]), fields[1].toLongLong());
+    }
+    QList<std::pair<qint64, QString>> ranked;
+    for (auto it = weights.cbegin(); it != weights.cend(); ++it)
+        ranked.append({-it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end());
+    QStringList frequent;
+    for (const auto &[weight, word] : std::as_const(ranked)) {
+        const QString spelling = simplified.value(word);
+        if (!spelling.isEmpty() && !frequent.contains(spelling))
+            frequent << spelling;
+        if (frequent.size() == 2000)
+            break;
+    }
+    QCOMPARE(frequent.size(), 2000);
+
+    QSet<QString> listed;
+    for (const QStringList &row : db_.rows("SELECT ciyu FROM ci UNION SELECT name FROM cy"))
+        listed.insert(row.first());
+    QStringList missing;
+    for (const QString &word : std::as_const(frequent))
+        if (!listed.contains(word))
+            missing << word;
+    qInfo("of the 2000 commonest words that CC-CEDICT lists, %lld are in neither ci nor cy: %s",
+          qlonglong(missing.size()), qPrintable(missing.join(u' ')));
+    QCOMPARE(missing, QStringList());
+}
+
+void TestContent::commonCharacters_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("firstReading");
+    QTest::addColumn<QStringList>("readings"); // all of them, in table order
+    QTest::newRow("行") << "行"
+                        << "háng" << QStringList({"háng", "xíng"});
+    QTest::newRow("的") << "的"
+                        << "de" << QStringList({"de", "dí", "dì"});
+    QTest::newRow("着") << "着"
+                        << "zhāo" << QStringList({"zhāo", "zháo", "zhe", "zhuó"});
+    QTest::newRow("那") << "那"
+                        << "nā" << QStringList({"nā", "nǎ", "nà", "nèi"});
+    QTest::newRow("不") << "不"
+                        << "bù" << QStringList({"bù", "fǒu"});
+    QTest::newRow("一") << "一"
+                        << "yī" << QStringList({"yī"});
+    QTest::newRow("了") << "了"
+                        << "le" << QStringList({"le", "liǎo"});
+    QTest::newRow("工") << "工"
+                        << "gōng" << QStringList({"gōng"});
+    QTest::newRow("鸡") << "鸡"
+                        << "jī" << QStringList({"jī"});
+    QTest::newRow("没") << "没"
+                        << "méi" << QStringList({"méi", "mò"});
+}
+
+void TestContent::commonCharacters()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, firstReading);
+    QFETCH(QStringList, readings);
+    QSet<QString> unsuitable;
+    QFile list(ExtractDir() + QStringLiteral("/unsuitable.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : list.readAll().split('\n'))
+        unsuitable.insert(QString::fromUtf8(line));
+    QVERIFY(unsuitable.contains(QStringLiteral("鸡巴")));
+
+    QList<ParsedEntry> entries;
+    for (const QStringList &row :
+         db_.rows("SELECT jieshi FROM zi WHERE hanzi = ? ORDER BY rowid", u'◆' + character))
+        entries << ParseEntry(row.first());
+    QStringList found;
+    for (const ParsedEntry &entry : std::as_const(entries))
+        found << entry.reading;
+    QCOMPARE(found, readings);
+    QCOMPARE(entries.first().reading, firstReading);
+    QVERIFY(!entries.first().senses.isEmpty());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ParsedEntry &entry = entries[i];
+        QVERIFY2(!entry.senses.isEmpty(), qPrintable(entry.reading));
+        for (const QString &sense : entry.senses)
+            QVERIFY2(ReadsAsChinese(sense), qPrintable(entry.reading + u' ' + sense));
+        for (qsizetype j = 0; j < i; ++j) // each reading its own senses
+            QVERIFY2(entries[j].senses != entry.senses, qPrintable(entry.reading));
+        for (const auto &[word, explanation] : entry.examples) {
+            QVERIFY2(word.contains(character), qPrintable(word));
+            QVERIFY2(!unsuitable.contains(word), qPrintable(word));
+            QVERIFY2(!explanation.isEmpty() && ReadsAsChinese(explanation), qPrintable(word));
+            const QString fault = ExampleFault(word, explanation);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + u' ' + word + explanation));
+        }
+    }
+}
+
+void TestContent::levelOneCharacters()
+{
+    // Over the level-1 characters of GB2312: entries without a Chinese sense,
+    // and example words by what is wrong with them.
+    QSet<QString> levelOne;
+    for (const QString &c : Gb2312Hanzi(55))
+        levelOne.insert(c);
+    qsizetype entries = 0, withoutChinese = 0, examples = 0;
+    QHash<QString, qsizetype> faults;
+    for (const Record &record : std::as_const(zi_)) {
+        if (!levelOne.contains(record.text.left(1)))
+            continue;
+        ++entries;
+        const ParsedEntry entry = ParseEntry(record.text);
+        if (std::none_of(entry.senses.cbegin(), entry.senses.cend(), ReadsAsChinese) &&
+            ++withoutChinese <= 5)
+            qInfo("without a Chinese sense: %s", qPrintable(record.text.left(40)));
+        for (const auto &[word, explanation] : entry.examples) {
+            ++examples;
+            const QString fault = ExampleFault(word, explanation);
+            if (!fault.isEmpty() && ++faults[fault] <= 5)
+                qInfo("%s: %s", qPrintable(fault), qPrintable(word + explanation));
+        }
+    }
+    qInfo("level 1: %lld entries, %lld without a Chinese sense; %lld example words: %lld "
+          "self-references, %lld references only, %lld with debris, %lld run-on",
+          qlonglong(entries), qlonglong(withoutChinese), qlonglong(examples),
+          qlonglong(faults.value("self")), qlonglong(faults.value("reference")),
+          qlonglong(faults.value("debris")), qlonglong(faults.value("run-on")));
+    QVERIFY(entries >= 3755);
+    QCOMPARE(withoutChinese, 0);
+    QVERIFY(examples > 3 * entries); // fewer, but still words worth reading
+    QCOMPARE(faults, (QHash<QString, qsizetype>()));
 }
 
 QTEST_GUILESS_MAIN(TestContent)

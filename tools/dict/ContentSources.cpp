@@ -384,5 +384,51 @@ bool LoadContentSources(const ContentSourcePaths &paths, ContentSources *sources
     for (const QByteArray &line : data.split('\n'))
         if (!line.trimmed().isEmpty())
             sources->idioms << QString::fromUtf8(line.trimmed());
+
+    if (!ReadFile(paths.extractDir + QStringLiteral("/senses.tsv"), &data, error))
+        return false;
+    for (const QByteArray &line : data.split('\n')) {
+        const QStringList parts = QString::fromUtf8(line).split(u'\t');
+        if (parts.size() < 3)
+            continue;
+        const QList<uint> ucs = parts[0].toUcs4();
+        if (ucs.size() != 1 || ucs[0] < kFirstIdeograph || ucs[0] > kLastIdeograph)
+            continue;
+        ReadingSenses reading{parts[1].normalized(QString::NormalizationForm_C), {}};
+        for (qsizetype i = 2; i < parts.size(); ++i)
+            reading.senses << UnescapeField(parts[i]);
+        info(ucs[0]).chineseSenses << reading;
+    }
+
+    if (!ReadFile(paths.extractDir + QStringLiteral("/cedict.tsv"), &data, error))
+        return false;
+    sources->english.clear();
+    sources->englishIndex.clear();
+    for (const QByteArray &line : data.split('\n')) {
+        const QStringList parts = QString::fromUtf8(line).split(u'\t');
+        if (parts.size() < 5)
+            continue;
+        EnglishEntry entry;
+        entry.simplified = parts[0];
+        entry.traditional = parts[1];
+        entry.numbered = parts[2].split(u' ', Qt::SkipEmptyParts);
+        entry.ourSyllables =
+            parts[3].normalized(QString::NormalizationForm_C).split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 4; i < parts.size(); ++i)
+            entry.senses << UnescapeField(parts[i]);
+        sources->englishIndex[entry.simplified].append(qsizetype(sources->english.size()));
+        sources->english.push_back(std::move(entry));
+    }
+    if (sources->english.empty()) {
+        *error = QStringLiteral("no entries in %1/cedict.tsv").arg(paths.extractDir);
+        return false;
+    }
+
+    if (!ReadFile(paths.extractDir + QStringLiteral("/unsuitable.txt"), &data, error))
+        return false;
+    sources->unsuitableWords.clear();
+    for (const QByteArray &line : data.split('\n'))
+        if (!line.trimmed().isEmpty())
+            sources->unsuitableWords.insert(QString::fromUtf8(line.trimmed()));
     return true;
 }

@@ -1,6 +1,9 @@
 #include "tools/dict/EntryText.h"
 
+#include "tools/dict/PinyinText.h"
+
 #include <QRegularExpression>
+#include <algorithm>
 
 QStringList SplitGloss(const QString &gloss)
 {
@@ -31,11 +34,27 @@ QString NumberedSenses(const QStringList &senses)
 
 QStringList WordSenses(const QString &explanation)
 {
-    static const QRegularExpression number(QStringLiteral("^\\d{1,2}\\s*[.．]\\s*"));
+    static const QRegularExpression number(QStringLiteral("^(\\d{1,2})\\s*[.．]\\s*"));
     QStringList senses;
+    int numbered = 0; // the number of the last numbered sense
     for (const QString &line : explanation.split(u'\n')) {
         QString sense = line.trimmed();
-        sense.remove(number);
+        if (const auto match = number.match(sense); match.hasMatch()) {
+            numbered = match.captured(1).toInt();
+            sense = sense.mid(match.capturedLength());
+        }
+        // Past the fifth the source often lost the line break before a
+        // sense: "5.过意不去。 6.用在…". Only the next number splits there.
+        for (;;) {
+            const QString next = QStringLiteral(" %1.").arg(numbered + 1);
+            const qsizetype at = numbered > 0 ? sense.indexOf(next) : -1;
+            if (at < 0)
+                break;
+            if (const QString head = sense.left(at).trimmed(); !head.isEmpty())
+                senses << head;
+            sense = sense.mid(at + next.size());
+            ++numbered;
+        }
         sense = sense.trimmed();
         if (!sense.isEmpty())
             senses << sense;
@@ -43,12 +62,114 @@ QStringList WordSenses(const QString &explanation)
     return senses;
 }
 
+bool IsReferenceSense(const QString &sense, QString *target)
+{
+    // One or more clauses, each a pointer and its target: quoted after 见, 同,
+    // 亦作 …, unquoted only after 犹, which always introduces a near-synonym.
+    static const QRegularExpression reference(
+        QStringLiteral("^(?:(?:(?:参见|详见|见|同|通|亦作|也作|又作|或作|亦写作|也写作|亦称|也称|"
+                       "又称|犹言|犹|即)\\s*"
+                       "[“\"「『〈《]([^”\"」』〉》]{1,16})[”\"」』〉》]|(?:犹言|犹)([^"
+                       "\\s，。；、：“”\"「」『』《》（）()?]{1,8}))"
+                       "[。.；;，、]?\\s*)+$"));
+    const auto match = reference.match(sense.trimmed());
+    if (!match.hasMatch())
+        return false;
+    if (target)
+        *target = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+    return true;
+}
+
 bool IsCrossReferenceOnly(const QString &explanation)
 {
-    static const QRegularExpression reference(
-        QStringLiteral("^见\\s*[\"“「『《〈].{1,16}[\"”」』》〉][。.]?$"));
     const QStringList senses = WordSenses(explanation);
-    return senses.size() == 1 && reference.match(senses.first()).hasMatch();
+    return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(),
+                                            [](const QString &s) { return IsReferenceSense(s); });
+}
+
+namespace
+{
+
+bool IsBopomofo(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3105 && u <= 0x312F) || (u >= 0x31A0 && u <= 0x31BF) ||
+           QStringView(u"ˉˊˇˋ˙").contains(c); // with its tone marks
+}
+
+// Characters beside which 丨 is the stroke or the radical it names.
+bool NamesStroke(QChar c)
+{
+    return QStringView(u"一丨丿丶乙亅乚乛部竖“”\"'").contains(c) || c.unicode() < 0x80;
+}
+
+} // namespace
+
+QString CleanExplanation(const QString &explanation)
+{
+    QString text;
+    text.reserve(explanation.size());
+    const qsizetype n = explanation.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = explanation.at(i);
+        const QChar before = i > 0 ? explanation.at(i - 1) : QChar();
+        const QChar after = i + 1 < n ? explanation.at(i + 1) : QChar();
+        const bool separator =
+            (c == u'ㄧ' && !IsBopomofo(before) && !IsBopomofo(after)) ||
+            (c == u'丨' && i > 0 && i + 1 < n && !NamesStroke(before) && !NamesStroke(after));
+        if (!separator) {
+            text += c;
+            continue;
+        }
+        // The blanks around the letter belonged to it.
+        while (text.endsWith(u' ') || text.endsWith(u'\u3000'))
+            text.chop(1);
+        text += u'｜';
+        while (i + 1 < n && (explanation.at(i + 1) == u' ' || explanation.at(i + 1) == u'\u3000'))
+            ++i;
+    }
+    return text;
+}
+
+bool HasSourceDebris(const QString &sense)
+{
+    static const QRegularExpression debris(
+        QStringLiteral("[?‖∥◇@_\uFFFD□]|(?:^|[。\\s])\\d{1,2}\\.(?!\\d)"));
+    // A closing quotation mark without its opening one stands for a lost
+    // text ("意大利语称那波利”。", "犹靉霂」流貌").
+    return sense.contains(debris) || sense.count(u'“') != sense.count(u'”') ||
+           sense.count(u'「') != sense.count(u'」') || sense.count(u'『') != sense.count(u'』');
+}
+
+bool RunsExamplesOn(const QString &word, const QString &sense)
+{
+    for (qsizetype at = sense.indexOf(word); !word.isEmpty() && at >= 0;
+         at = sense.indexOf(word, at + 1))
+        if (at == 0 || !QStringView(u"\"“「『《〈'‘").contains(sense.at(at - 1)))
+            return true;
+    qsizetype first = -1;
+    for (QChar mark : {QChar(u'～'), QChar(u'｜')}) {
+        const qsizetype at = sense.indexOf(mark);
+        if (at >= 0 && (first < 0 || at < first))
+            first = at;
+    }
+    if (first < 0)
+        return false;
+    const QStringView head = QStringView(sense).left(first);
+    return !head.contains(u'：') && !head.contains(u':');
+}
+
+QStringList ExampleSenses(const QString &word, const QString &explanation)
+{
+    static const QRegularExpression oldUsage(
+        QStringLiteral("古称|旧称|古代|古时|古指|旧指|旧时|古谓|旧谓|古同|古义|《"));
+    QStringList today, old;
+    for (const QString &sense : WordSenses(CleanExplanation(explanation))) {
+        if (IsReferenceSense(sense) || HasSourceDebris(sense) || RunsExamplesOn(word, sense))
+            continue;
+        (sense.contains(oldUsage) ? old : today) << sense;
+    }
+    return today + old;
 }
 
 QString WordExplanationText(const QString &explanation)
@@ -85,9 +206,8 @@ QString KeepOnOneLine(QString text)
 
 } // namespace
 
-QString InlineWordExplanation(const QString &explanation, int maxSenses, int maxLength)
+QString InlineWordExplanation(const QStringList &senses, int maxSenses, int maxLength)
 {
-    const QStringList senses = WordSenses(explanation);
     QString text;
     const qsizetype count = std::min<qsizetype>(senses.size(), maxSenses);
     for (qsizetype i = 0; i < count; ++i) {
@@ -104,6 +224,51 @@ QString InlineWordExplanation(const QString &explanation, int maxSenses, int max
         text = stop >= maxLength / 3 ? text.left(stop + 1) : text.left(maxLength) + u'…';
     }
     return text;
+}
+
+bool IsSurnameOnly(const QStringList &senses)
+{
+    static const QRegularExpression surname(QStringLiteral("^(?:[A-Za-z-]+ ){0,2}surname\\b"));
+    return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(), [](const QString &s) {
+        return surname.match(s).hasMatch();
+    });
+}
+
+bool IsEnglishReferenceOnly(const QStringList &senses)
+{
+    static const QRegularExpression pointer(QStringLiteral(
+        "^(?:\\([^)]*\\)\\s*)*(?:(?:[A-Za-z-]+ ){0,3}variant of\\b|see\\b|also see\\b|used in\\b|"
+        "also written\\b|also pr\\.|Taiwan pr\\.)"));
+    return !senses.isEmpty() && std::all_of(senses.cbegin(), senses.cend(), [](const QString &s) {
+        return pointer.match(s).hasMatch();
+    });
+}
+
+QString EnglishGloss(const QStringList &senses)
+{
+    // "滬|沪[Hu4]": the traditional spelling, a bar, the simplified one and
+    // the reading in brackets; "京[Jing1]" where both spellings agree.
+    static const QRegularExpression reference(QStringLiteral(
+        "(?:[^\\s|\\[\\]()（）,;]+\\|)?([^\\s|\\[\\]()（）,;]+)\\[([A-Za-z:1-5 ]+)\\]"));
+    QStringList lines;
+    for (const QString &sense : senses) {
+        QString text;
+        qsizetype last = 0;
+        for (auto it = reference.globalMatch(sense); it.hasNext();) {
+            const auto match = it.next();
+            QStringList marked;
+            for (const QString &syllable : match.captured(2).split(u' ', Qt::SkipEmptyParts)) {
+                const auto m = MarkedFromNumbered(syllable);
+                marked << (m ? *m : syllable);
+            }
+            text += QStringView(sense).mid(last, match.capturedStart() - last);
+            text += match.captured(1) + u'[' + marked.join(u' ') + u']';
+            last = match.capturedEnd();
+        }
+        text += QStringView(sense).mid(last);
+        lines << text.trimmed();
+    }
+    return lines.join(QStringLiteral("; "));
 }
 
 QString CharacterEntryText(const QString &head, const QString &reading, const QStringList &senses,
