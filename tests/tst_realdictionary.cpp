@@ -1,6 +1,7 @@
 // Facts of the built dictionary as the character page shows them: the real
 // data.db beside the program and the embedded code tables.
 #include "app/Form1.h"
+#include "lookup/CharacterPage.h"
 #include "tests/MessageRecorder.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,39 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
+
+namespace
+{
+
+// Types a character into Text1 as the input method commits it and presses Enter.
+void LookUp(Form1 &form, const QString &character)
+{
+    auto *input = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    input->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(character);
+    QCoreApplication::sendEvent(input, &commit);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+// The main window on the real data.db and the embedded tables, without the splash.
+std::unique_ptr<Form1> ShownWindow(MessageRecorder &messages)
+{
+    Form1Setup setup;
+    setup.messages = &messages;
+    setup.showSplash = false;
+    auto form = std::make_unique<Form1>(setup);
+    form->show();
+    return form;
+}
+
+QString CodeBox(const Form1 &form, CodeField field)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(field))->text();
+}
+
+} // namespace
 
 class TestRealDictionary : public QObject
 {
@@ -39,31 +73,57 @@ private slots:
         QFETCH(QString, wubi);
         QFETCH(QString, areaPosition);
         MessageRecorder messages;
-        Form1Setup setup;
-        setup.messages = &messages;
-        setup.showSplash = false;
-        Form1 form(setup);
-        form.show();
-        auto *input = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        QInputMethodEvent commit;
-        commit.setCommitString(character);
-        QCoreApplication::sendEvent(input, &commit);
-        QTest::keyClick(input, Qt::Key_Return);
+        const auto window = ShownWindow(messages);
+        Form1 &form = *window;
+        LookUp(form, character);
 
         QCOMPARE(messages.texts(), QStringList());
-        const auto box = [&](int index) {
-            return form.findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(index))->text();
-        };
         QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), character);
         const QString entries =
             form.findChild<QPlainTextEdit *>(QStringLiteral("Text2"))->toPlainText();
         QVERIFY(entries.startsWith(character));
-        QCOMPARE(box(3), strokes);
-        QCOMPARE(box(1), wubi);
-        QCOMPARE(box(4), areaPosition);
+        QCOMPARE(CodeBox(form, TotalStrokesField), strokes);
+        QCOMPARE(CodeBox(form, WubiField), wubi);
+        QCOMPARE(CodeBox(form, AreaPositionField), areaPosition);
         // The radical data comes from table bs.
-        QVERIFY(!box(2).isEmpty());
-        QVERIFY(!box(0).isEmpty());
+        QVERIFY(!CodeBox(form, RadicalField).isEmpty());
+        QVERIFY(!CodeBox(form, OutsideStrokesField).isEmpty());
+    }
+
+    // The stroke table holds the level-1 characters only and the Wubi table
+    // GB2312 only: a character outside them shows those fields empty, never
+    // the values of the character looked up before it.
+    void codesOfThePreviousCharacterDoNotStay_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("strokes");
+        QTest::addColumn<QString>("wubi");
+        QTest::newRow("鑫 then 學")
+            << QStringLiteral("鑫") << QStringLiteral("學") << QString() << QString();
+        QTest::newRow("言 then 澧")
+            << QStringLiteral("言") << QStringLiteral("澧") << QString() << QStringLiteral("imau");
+        QTest::newRow("啊 then 學")
+            << QStringLiteral("啊") << QStringLiteral("學") << QString() << QString();
+    }
+    void codesOfThePreviousCharacterDoNotStay()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, strokes);
+        QFETCH(QString, wubi);
+        MessageRecorder messages;
+        const auto window = ShownWindow(messages);
+        Form1 &form = *window;
+        LookUp(form, first);
+        const QString firstStrokes = CodeBox(form, TotalStrokesField);
+        const QString firstWubi = CodeBox(form, WubiField);
+        QVERIFY(!firstStrokes.isEmpty() || !firstWubi.isEmpty());
+        LookUp(form, second);
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), second);
+        QCOMPARE(CodeBox(form, TotalStrokesField), strokes);
+        QCOMPARE(CodeBox(form, WubiField), wubi);
     }
 };
 
