@@ -294,17 +294,22 @@ void Form1::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    // The views report a database they could not open once the window is up,
-    // with the engine's own words; one message for the file, not one per view.
+    // The views report a database they could not open once the window is up;
+    // one message for the file, not one per view.
     if (!databaseErrors_.isEmpty())
         QTimer::singleShot(0, this, &Form1::ReportDatabaseErrors);
 }
 
 void Form1::ReportDatabaseErrors()
 {
+    // The engine speaks English: its words and the file it was given go to
+    // the detail, beneath a sentence the user can read.
     const QStringList errors = std::exchange(databaseErrors_, {});
-    for (const QString &error : errors)
-        messages_->show(error, windowTitle(), MessageIcon::Error);
+    messages_->show(
+        QStringLiteral("无法打开词典数据库 data.db，字、词语和成语都将查不到。"), windowTitle(),
+        MessageIcon::Error, MessageButtons::Ok,
+        QDir::toNativeSeparators(QDir(programDirectory_).filePath(QStringLiteral("data.db"))) +
+            QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
 }
 
 void Form1::paintEvent(QPaintEvent *event)

@@ -1,5 +1,6 @@
 // Teslivo: a desktop Chinese dictionary.
 #include "app/Form1.h"
+#include "app/QtTranslations.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/Fonts.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teslivo"));
     QApplication::setDesktopFileName(QStringLiteral("teslivo"));
+    InstallQtChineseTranslations(app);
     RegisterFontSubstitutions();
     QApplication::setWindowIcon(ProgramIcon());
 

@@ -2,6 +2,7 @@
 // box, page switching, the double-click lookup, the finders' lookup, the title
 // strip and the links, on a small data.db.
 #include "app/Form1.h"
+#include "app/QtTranslations.h"
 #include "app/ShippingSettings.h"
 #include "tests/AppendixFixture.h"
 #include "tests/LookupFixture.h"
@@ -17,9 +18,12 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <memory>
 
@@ -179,14 +183,41 @@ private slots:
     {
         QTemporaryDir empty;
         Window w(empty.path());
-        // One report of the engine's message, after the window is up.
+        // One report, after the window is up: a Chinese sentence that names
+        // the file, with the file's place and the engine's words beneath it.
         QTRY_COMPARE(w.messages.messages.size(), 1);
-        QVERIFY(!w.messages.messages.front().text.isEmpty());
+        const RecordedMessage report = w.messages.messages.front();
+        QVERIFY(report.text.contains(QStringLiteral("data.db")));
+        QVERIFY(report.text.contains(QStringLiteral("无法打开")));
+        QVERIFY(!QString(report.text)
+                     .remove(QStringLiteral("data.db"))
+                     .contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
+        QCOMPARE(report.icon, MessageIcon::Error);
+        QVERIFY(report.detail.contains(QDir::toNativeSeparators(empty.filePath("data.db"))));
+        QVERIFY(report.detail.contains(QStringLiteral("unable to open database file")));
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Teslivo(电子版)"));
         QVERIFY(!w.form->mask().isEmpty());
         w.typeAndPressEnter(QStringLiteral("啊"));
         QCOMPARE(w.messages.messages.size(), 2);
         QCOMPARE(w.messages.messages.back().text, kNotFound);
+    }
+
+    void qtSpeaksChineseWhateverTheDesktopLanguage()
+    {
+        const QLocale desktop;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTranslator *translator = InstallQtChineseTranslations(*QCoreApplication::instance());
+        QStringList shown;
+        if (translator) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), QStringLiteral("？"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            shown << box.button(QMessageBox::Ok)->text() << box.button(QMessageBox::Cancel)->text();
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(desktop);
+        QVERIFY2(translator, "Qt's translations (qt6-translations-l10n) cannot be loaded");
+        QCOMPARE(shown, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
     }
 
     void enterDoesWhatSearchButtonDoes_data()
