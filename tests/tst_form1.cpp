@@ -10,11 +10,15 @@
 #include "widgets/ToneButton.h"
 #include "widgets/ui/CaptionFrame.h"
 #include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/Controls.h"
 #include "widgets/ui/EntryTextBox.h"
+#include "widgets/ui/Fonts.h"
 #include "widgets/ui/TitleDragFilter.h"
+#include "widgets/ui/Twips.h"
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +152,9 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
+    // The faces the running program sets its texts in.
+    void initTestCase() { RegisterFontSubstitutions(); }
+
     void startUp()
     {
         Window w;
@@ -498,6 +505,77 @@ private slots:
         } else {
             QCOMPARE(url, QUrl::fromUserInput(address));
         }
+    }
+
+    // Flat in their face colour, raised, and sunken while their page is shown.
+    void pageButtonsAreFlat()
+    {
+        Window w;
+        const QRgb face = BgrColor(kPaperBack).rgb();
+        for (const char *name : {"Option1_0", "Option1_1"}) {
+            auto *button = w.get<QPushButton>(QLatin1String(name));
+            const QImage image = button->grab().toImage();
+            const int W = image.width();
+            const int H = image.height();
+            // Inside the bevel, down both sides of the caption: one colour.
+            for (int y = 2; y < H - 2; ++y)
+                for (const int x : {2, 3, W - 4, W - 3})
+                    QVERIFY2(image.pixel(x, y) == face,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+            const int topLeft = qGray(image.pixel(0, 0));
+            const int bottomRight = qGray(image.pixel(W - 1, H - 1));
+            QVERIFY(button->isChecked() ? topLeft < bottomRight : topLeft > bottomRight);
+        }
+    }
+
+    void captionsAreSetInTheSongSubstitute()
+    {
+        Window w;
+        const QString song = QFontInfo(DesignFont(QStringLiteral("宋体"), 10.5)).family();
+        QCOMPARE(song, QStringLiteral("Noto Serif CJK SC"));
+        for (const char *name : {"Option1_0", "Option1_5", "Frame4_0", "Frame4_1", "Frame1",
+                                 "Frame2", "Label5_2", "Label5_1", "Label3"})
+            QCOMPARE(QFontInfo(w.get<QWidget>(QLatin1String(name))->font()).family(), song);
+    }
+
+    // Each link at its place, tall enough for its descenders, its text on the
+    // line drawn under it from the line's designed start to its designed end
+    // and on under the whole address.
+    void linksSitOnTheirLines_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("lineFrom");
+        QTest::addColumn<int>("lineTo");
+        QTest::addColumn<int>("lineY");
+        QTest::newRow("web site") << QStringLiteral("Label13") << 1425 << 1410 << 3885 << 8085;
+        QTest::newRow("mail") << QStringLiteral("Label3") << 4575 << 4575 << 6120 << 8085;
+        QTest::newRow("spare mail") << QStringLiteral("Label6") << 6375 << 6420 << 8985 << 8100;
+    }
+    void linksSitOnTheirLines()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, left);
+        QFETCH(int, lineFrom);
+        QFETCH(int, lineTo);
+        QFETCH(int, lineY);
+        Window w;
+        auto *link = w.get<ClickLabel>(label);
+        const QFontMetrics metrics(link->font());
+        QCOMPARE(link->x(), Px(left));
+        QVERIFY(link->height() >= metrics.height());
+        const int y = Px(lineY);
+        const int baseline = link->y() + metrics.ascent();
+        QVERIFY(baseline < y && y <= baseline + metrics.descent());
+
+        const QImage image = w.form->grab().toImage();
+        const QRgb blue = BgrColor(kLinkBlue).rgb();
+        QVERIFY(image.pixel(Px(lineFrom) - 1, y) != blue);
+        int end = Px(lineFrom) - 1;
+        while (end + 1 < image.width() && image.pixel(end + 1, y) == blue)
+            ++end;
+        const int textEnd = link->x() + metrics.horizontalAdvance(link->text()) - 1;
+        QCOMPARE(end, qMax(Px(lineTo), textEnd));
     }
 };
 

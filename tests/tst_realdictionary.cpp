@@ -3,6 +3,9 @@
 #include "app/Form1.h"
 #include "lookup/CharacterPage.h"
 #include "tests/MessageRecorder.h"
+#include "widgets/ui/Controls.h"
+#include "widgets/ui/Fonts.h"
+#include "widgets/ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -42,6 +45,24 @@ QString CodeBox(const Form1 &form, CodeField field)
     return form.findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(field))->text();
 }
 
+// Pixel columns between a box's left frame line and the first ink of its text.
+int InkGap(QLineEdit *box)
+{
+    const QImage image = box->grab().toImage();
+    const int middle = image.height() / 2;
+    int frame = 0;
+    while (frame < image.width() && qGray(image.pixel(frame, middle)) >= 200)
+        ++frame;
+    const int paper = qGray(BgrColor(kPaperBack).rgb());
+    for (int x = frame + 1; x < image.width(); ++x) {
+        for (int y = 3; y < image.height() - 3; ++y) {
+            if (qGray(image.pixel(x, y)) < paper - 40)
+                return x - frame - 1;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestRealDictionary : public QObject
@@ -51,6 +72,7 @@ class TestRealDictionary : public QObject
 private slots:
     void initTestCase()
     {
+        RegisterFontSubstitutions();
         if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/data.db")))
             QSKIP("the build has not made data.db yet");
     }
@@ -124,6 +146,27 @@ private slots:
         QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), second);
         QCOMPARE(CodeBox(form, TotalStrokesField), strokes);
         QCOMPARE(CodeBox(form, WubiField), wubi);
+    }
+
+    // Every value stands clear of its box's left edge: a radical drawn against
+    // the left of its square as much as a Wubi code wider than its box.
+    void codeBoxesKeepTheirInnerMargin_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("河, radical 氵") << QStringLiteral("河");
+        QTest::newRow("删, Wubi mmgj") << QStringLiteral("删");
+    }
+    void codeBoxesKeepTheirInnerMargin()
+    {
+        QFETCH(QString, character);
+        MessageRecorder messages;
+        const auto window = ShownWindow(messages);
+        LookUp(*window, character);
+        for (int field = 0; field < kCodeFieldCount; ++field) {
+            auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(field));
+            QVERIFY2(InkGap(box) >= 3,
+                     qPrintable(QStringLiteral("%1: %2 pixels").arg(box->text()).arg(InkGap(box))));
+        }
     }
 };
 
