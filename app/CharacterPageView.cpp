@@ -20,6 +20,8 @@ namespace
 
 const QString kSong = QStringLiteral("宋体");
 const QString kHei = QStringLiteral("黑体");
+// Pixels between a code box's own margin and its text.
+constexpr int kCodeInnerMargin = 2;
 
 } // namespace
 
@@ -143,6 +145,9 @@ void CharacterPageView::Build()
         QLineEdit *box = NewTextBox(Frame2, IndexedName(QStringLiteral("Text14"), code.box),
                                     code.boxPlace, pageFont, true);
         box->setReadOnly(true);
+        // A radical is drawn against the left of its square; this much more
+        // room keeps it, and every value beside it, clear of the frame.
+        box->setTextMargins(kCodeInnerMargin, 0, 0, 0);
         Text14[code.box] = box;
     }
 }
@@ -205,5 +210,7 @@ void CharacterPageView::setIdiomInput(const QString &text)
 
 void CharacterPageView::setCode(CodeField field, const QString &text)
 {
+    // A value wider than its box shows its beginning, not its end.
     Text14[field]->setText(text);
+    Text14[field]->setCursorPosition(0);
 }

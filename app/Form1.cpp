@@ -8,6 +8,7 @@
 #include "widgets/ToneButton.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/CaptionFrame.h"
+#include "widgets/ui/ClassicButtonStyle.h"
 #include "widgets/ui/ClickLabel.h"
 #include "widgets/ui/Controls.h"
 #include "widgets/ui/Fonts.h"
@@ -40,17 +41,48 @@ constexpr int kCornerEllipse = 40;
 
 const QString kSong = QStringLiteral("宋体");
 
+// The lines under the links run this far below the baseline of their text.
+constexpr int kLineBelowBaseline = 3;
+
+// The texts at the window's foot. The design face sets Latin letters half as
+// wide as a Chinese character; the substitute's run about a seventh wider,
+// which carries an address past its line and into the next link. Set
+// semi-condensed, they keep to the designed measure.
+QFont FootFont()
+{
+    QFont font = DesignFont(kSong, 10.5);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+// The last pixel column of a label's text.
+int TextEnd(const QLabel *label)
+{
+    return label->x() + label->fontMetrics().horizontalAdvance(label->text()) - 1;
+}
+
+// Sets a foot label at the left of its place with its text on the baseline
+// above the line at lineY (twips), in a box as tall as the face's line, so
+// that descenders show: the substitute face is taller than the designed boxes.
+void PlaceOnLine(QLabel *label, const QRect &place, int lineYTwips)
+{
+    const QFontMetrics metrics(label->font());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place.x(), Px(lineYTwips) - kLineBelowBaseline - metrics.ascent(),
+                       qMax(place.width(), metrics.horizontalAdvance(label->text())),
+                       metrics.height());
+}
+
 ClickLabel *NewLink(QWidget *parent, const QString &name, const QString &caption,
-                    const QRect &place, const QString &toolTip)
+                    const QRect &place, int lineYTwips, const QString &toolTip)
 {
     auto *label = new ClickLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(place);
     label->setText(caption);
-    label->setFont(DesignFont(kSong, 10.5));
+    label->setFont(FootFont());
     // The addresses are chosen when the program is built: the label grows to
     // show the whole of one that is longer than the designed width.
-    label->resize(qMax(place.width(), label->sizeHint().width()), place.height());
+    PlaceOnLine(label, place, lineYTwips);
     SetBgrColor(label, QPalette::WindowText, kLinkBlue);
     label->setCursor(LinkCursor());
     label->setToolTip(toolTip);
@@ -157,6 +189,8 @@ void Form1::BuildFrame()
     const int pageIndices[] = {0, 1, 2, 5};
     pageButtons_ = new QButtonGroup(this);
     pageButtons_->setExclusive(true);
+    auto *pageButtonStyle = new ClassicButtonStyle;
+    pageButtonStyle->setParent(this);
     for (int i = 0; i < 4; ++i) {
         const int k = pageIndices[i];
         auto *button = new QPushButton(captions[i], this);
@@ -164,6 +198,7 @@ void Form1::BuildFrame()
         button->setGeometry(TwipsRect(105 + 1380 * i, 510, 1380, 585));
         button->setCheckable(true);
         button->setFont(DesignFont(kSong, 10.5));
+        button->setStyle(pageButtonStyle);
         SetBgrColor(button, QPalette::Button, kPaperBack);
         pageButtons_->addButton(button, k);
         Option1[k] = button;
@@ -189,29 +224,30 @@ void Form1::BuildFrame()
     const QString web = QString::fromUtf8(TESLIVO_WEB_ADDRESS);
     const QString mail = QString::fromUtf8(TESLIVO_MAIL_ADDRESS);
     const QString mail2 = QString::fromUtf8(TESLIVO_MAIL_ADDRESS_2);
-    Label13 = NewLink(this, QStringLiteral("Label13"), web, TwipsRect(1425, 7860, 2460, 225),
+    Label13 = NewLink(this, QStringLiteral("Label13"), web, TwipsRect(1425, 7860, 2460, 225), 8085,
                       QStringLiteral("登录Teslivo（电子版）客户服务网站"));
     connect(Label13, &ClickLabel::Click, this,
             [this, web] { OpenAddress(QUrl::fromUserInput(web)); });
     Label2 = new QLabel(QStringLiteral("Email:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(TwipsRect(3930, 7890, 690, 255));
-    Label2->setFont(DesignFont(kSong, 10.5));
-    Label3 = NewLink(this, QStringLiteral("Label3"), mail, TwipsRect(4575, 7860, 1620, 240),
+    Label2->setFont(FootFont());
+    // On the baseline of the address beside it.
+    PlaceOnLine(Label2, TwipsRect(3930, 7890, 690, 255), 8085);
+    Label3 = NewLink(this, QStringLiteral("Label3"), mail, TwipsRect(4575, 7860, 1620, 240), 8085,
                      QStringLiteral("写信给作者"));
     connect(Label3, &ClickLabel::Click, this, [this, mail] { OpenAddress(MailLink(mail)); });
-    Label6 = NewLink(this, QStringLiteral("Label6"), mail2, TwipsRect(6375, 7875, 2775, 255),
+    Label6 = NewLink(this, QStringLiteral("Label6"), mail2, TwipsRect(6375, 7875, 2775, 255), 8100,
                      QStringLiteral("写信给作者（备用邮箱）"));
     connect(Label6, &ClickLabel::Click, this, [this, mail2] { OpenAddress(MailLink(mail2)); });
 
-    // An address longer than its designed width pushes the labels after it along.
-    Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
-    int right = -1;
-    for (QWidget *label : {static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label2),
-                           static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label6)}) {
-        if (right >= 0 && label->x() <= right + 4)
-            label->move(right + 5, label->y());
-        right = label->geometry().right();
+    // The labels stay at their places unless an address longer than designed
+    // would run into the text after it; then that text and the rest move along.
+    int end = -1;
+    for (QLabel *label : {static_cast<QLabel *>(Label13), Label2, static_cast<QLabel *>(Label3),
+                          static_cast<QLabel *>(Label6)}) {
+        if (end >= 0 && label->x() <= end + 4)
+            label->move(end + 5, label->y());
+        end = TextEnd(label);
     }
 }
 
@@ -301,17 +337,22 @@ void Form1::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    // The views report a database they could not open once the window is up,
-    // with the engine's own words; one message for the file, not one per view.
+    // The views report a database they could not open once the window is up;
+    // one message for the file, not one per view.
     if (!databaseErrors_.isEmpty())
         QTimer::singleShot(0, this, &Form1::ReportDatabaseErrors);
 }
 
 void Form1::ReportDatabaseErrors()
 {
+    // The engine speaks English: its words and the file it was given go to
+    // the detail, beneath a sentence the user can read.
     const QStringList errors = std::exchange(databaseErrors_, {});
-    for (const QString &error : errors)
-        messages_->show(error, windowTitle(), MessageIcon::Error);
+    messages_->show(
+        QStringLiteral("无法打开词典数据库 data.db，字、词语和成语都将查不到。"), windowTitle(),
+        MessageIcon::Error, MessageButtons::Ok,
+        QDir::toNativeSeparators(QDir(programDirectory_).filePath(QStringLiteral("data.db"))) +
+            QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
 }
 
 void Form1::paintEvent(QPaintEvent *event)
@@ -321,10 +362,10 @@ void Form1::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(BgrColor(kLinkBlue));
     // Each line moves with its label and runs at least under the whole address.
-    const auto underline = [&](const QWidget *label, int labelTwips, int fromTwips, int toTwips,
+    const auto underline = [&](const QLabel *label, int labelTwips, int fromTwips, int toTwips,
                                int yTwips) {
         const int shift = label->x() - Px(labelTwips);
-        const int to = qMax(Px(toTwips) + shift, label->geometry().right());
+        const int to = qMax(Px(toTwips) + shift, TextEnd(label));
         painter.drawLine(Px(fromTwips) + shift, Px(yTwips), to, Px(yTwips));
     };
     underline(Label13, 1425, 1410, 3885, 8085);

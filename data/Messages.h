@@ -14,7 +14,10 @@ class MessageInterface
 public:
     virtual ~MessageInterface() = default;
 
-    // Shows the message modally and returns the button the user chose.
+    // Shows the message modally and returns the button the user chose. The
+    // detail, when there is one, is what the user may unfold beneath the text:
+    // an engine's own words, which are not for the text itself.
     virtual MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
-                               MessageButtons buttons = MessageButtons::Ok) = 0;
+                               MessageButtons buttons = MessageButtons::Ok,
+                               const QString &detail = QString()) = 0;
 };

@@ -37,8 +37,6 @@ void CharacterLookup::LookupCharacter(const QString &typed)
         page_.focusInput();
         return;
     }
-    // The stroke table is asked with the text as typed, before it is cut.
-    TotalStrokeStep(typed);
     const QString character = typed.left(1);
     page_.setInputText(character);
     if (IsRejectedCharacterCode(GbkCodeOf(character.front())))
@@ -49,7 +47,6 @@ void CharacterLookup::LookupCharacter(const QString &typed)
 bool CharacterLookup::LookupPickedCharacter(const QString &picked)
 {
     page_.setInputText(picked);
-    TotalStrokeStep(picked);
     return Search(picked);
 }
 
@@ -75,18 +72,19 @@ bool CharacterLookup::Search(const QString &character)
     }
     page_.setEntryText(LayoutEntryText(shown));
 
+    // The panel describes the character now shown and nothing else: each step
+    // runs on it and writes its field, empty where a table has no entry.
+    TotalStrokeStep(character);
     AreaPositionStep(character);
     RadicalStep(character);
     WubiStep(character);
     return true;
 }
 
-void CharacterLookup::TotalStrokeStep(const QString &key)
+void CharacterLookup::TotalStrokeStep(const QString &character)
 {
-    if (!tables_.strokeCountOf)
-        return;
-    if (const auto count = tables_.strokeCountOf(key))
-        page_.setCode(TotalStrokesField, *count);
+    const auto count = tables_.strokeCountOf ? tables_.strokeCountOf(character) : std::nullopt;
+    page_.setCode(TotalStrokesField, count.value_or(QString()));
 }
 
 void CharacterLookup::AreaPositionStep(const QString &character)
@@ -111,10 +109,8 @@ void CharacterLookup::RadicalStep(const QString &character)
 
 void CharacterLookup::WubiStep(const QString &character)
 {
-    if (!tables_.wubiCodeOf)
-        return;
-    if (const auto code = tables_.wubiCodeOf(character))
-        page_.setCode(WubiField, *code);
+    const auto code = tables_.wubiCodeOf ? tables_.wubiCodeOf(character) : std::nullopt;
+    page_.setCode(WubiField, code.value_or(QString()));
 }
 
 void CharacterLookup::StepBack()

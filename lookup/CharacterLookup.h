@@ -47,7 +47,7 @@ public:
 
 private:
     bool Search(const QString &character);
-    void TotalStrokeStep(const QString &key);
+    void TotalStrokeStep(const QString &character);
     void AreaPositionStep(const QString &character);
     void RadicalStep(const QString &character);
     void WubiStep(const QString &character);

@@ -58,8 +58,9 @@ inline void Fill(DataFixture &fixture)
 }
 
 // Code tables in the layout of the embedded ones; 多 has neither a stroke
-// count nor a Wubi code, and a digit is found inside "啊10".
-inline const QString kStrokes = QStringLiteral("啊10 阿7 工3 甲5 ");
+// count nor a Wubi code, 龙 a stroke count but no entry, and a digit is found
+// inside "啊10".
+inline const QString kStrokes = QStringLiteral("啊10 阿7 工3 甲5 龙5 ");
 inline const QString kWubi1 = QStringLiteral("工aaaa 阿bs 甲lhnh ");
 inline const QString kWubi2 = QStringLiteral("啊kbsk 乙nnll ");
 

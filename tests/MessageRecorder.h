@@ -12,6 +12,7 @@ struct RecordedMessage {
     QString title;
     MessageIcon icon = MessageIcon::NoIcon;
     MessageButtons buttons = MessageButtons::Ok;
+    QString detail;
 };
 
 class MessageRecorder : public MessageInterface
@@ -23,9 +24,10 @@ public:
     std::function<void(const RecordedMessage &)> whileShown;
 
     MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
-                       MessageButtons buttons = MessageButtons::Ok) override
+                       MessageButtons buttons = MessageButtons::Ok,
+                       const QString &detail = QString()) override
     {
-        const RecordedMessage message{text, title, icon, buttons};
+        const RecordedMessage message{text, title, icon, buttons, detail};
         messages.append(message);
         if (whileShown)
             whileShown(message);

@@ -2,6 +2,7 @@
 // box, page switching, the double-click lookup, the finders' lookup, the title
 // strip and the links, on a small data.db.
 #include "app/Form1.h"
+#include "app/QtTranslations.h"
 #include "app/ShippingSettings.h"
 #include "tests/AppendixFixture.h"
 #include "tests/LookupFixture.h"
@@ -9,17 +10,24 @@
 #include "widgets/ToneButton.h"
 #include "widgets/ui/CaptionFrame.h"
 #include "widgets/ui/ClickLabel.h"
+#include "widgets/ui/Controls.h"
 #include "widgets/ui/EntryTextBox.h"
+#include "widgets/ui/Fonts.h"
 #include "widgets/ui/TitleDragFilter.h"
+#include "widgets/ui/Twips.h"
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <memory>
 
@@ -144,6 +152,9 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
+    // The faces the running program sets its texts in.
+    void initTestCase() { RegisterFontSubstitutions(); }
+
     void startUp()
     {
         Window w;
@@ -179,14 +190,41 @@ private slots:
     {
         QTemporaryDir empty;
         Window w(empty.path());
-        // One report of the engine's message, after the window is up.
+        // One report, after the window is up: a Chinese sentence that names
+        // the file, with the file's place and the engine's words beneath it.
         QTRY_COMPARE(w.messages.messages.size(), 1);
-        QVERIFY(!w.messages.messages.front().text.isEmpty());
+        const RecordedMessage report = w.messages.messages.front();
+        QVERIFY(report.text.contains(QStringLiteral("data.db")));
+        QVERIFY(report.text.contains(QStringLiteral("无法打开")));
+        QVERIFY(!QString(report.text)
+                     .remove(QStringLiteral("data.db"))
+                     .contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
+        QCOMPARE(report.icon, MessageIcon::Error);
+        QVERIFY(report.detail.contains(QDir::toNativeSeparators(empty.filePath("data.db"))));
+        QVERIFY(report.detail.contains(QStringLiteral("unable to open database file")));
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Teslivo(电子版)"));
         QVERIFY(!w.form->mask().isEmpty());
         w.typeAndPressEnter(QStringLiteral("啊"));
         QCOMPARE(w.messages.messages.size(), 2);
         QCOMPARE(w.messages.messages.back().text, kNotFound);
+    }
+
+    void qtSpeaksChineseWhateverTheDesktopLanguage()
+    {
+        const QLocale desktop;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTranslator *translator = InstallQtChineseTranslations(*QCoreApplication::instance());
+        QStringList shown;
+        if (translator) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), QStringLiteral("？"),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            shown << box.button(QMessageBox::Ok)->text() << box.button(QMessageBox::Cancel)->text();
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(desktop);
+        QVERIFY2(translator, "Qt's translations (qt6-translations-l10n) cannot be loaded");
+        QCOMPARE(shown, (QStringList{QStringLiteral("确定"), QStringLiteral("取消")}));
     }
 
     void enterDoesWhatSearchButtonDoes_data()
@@ -467,6 +505,77 @@ private slots:
         } else {
             QCOMPARE(url, QUrl::fromUserInput(address));
         }
+    }
+
+    // Flat in their face colour, raised, and sunken while their page is shown.
+    void pageButtonsAreFlat()
+    {
+        Window w;
+        const QRgb face = BgrColor(kPaperBack).rgb();
+        for (const char *name : {"Option1_0", "Option1_1"}) {
+            auto *button = w.get<QPushButton>(QLatin1String(name));
+            const QImage image = button->grab().toImage();
+            const int W = image.width();
+            const int H = image.height();
+            // Inside the bevel, down both sides of the caption: one colour.
+            for (int y = 2; y < H - 2; ++y)
+                for (const int x : {2, 3, W - 4, W - 3})
+                    QVERIFY2(image.pixel(x, y) == face,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+            const int topLeft = qGray(image.pixel(0, 0));
+            const int bottomRight = qGray(image.pixel(W - 1, H - 1));
+            QVERIFY(button->isChecked() ? topLeft < bottomRight : topLeft > bottomRight);
+        }
+    }
+
+    void captionsAreSetInTheSongSubstitute()
+    {
+        Window w;
+        const QString song = QFontInfo(DesignFont(QStringLiteral("宋体"), 10.5)).family();
+        QCOMPARE(song, QStringLiteral("Noto Serif CJK SC"));
+        for (const char *name : {"Option1_0", "Option1_5", "Frame4_0", "Frame4_1", "Frame1",
+                                 "Frame2", "Label5_2", "Label5_1", "Label3"})
+            QCOMPARE(QFontInfo(w.get<QWidget>(QLatin1String(name))->font()).family(), song);
+    }
+
+    // Each link at its place, tall enough for its descenders, its text on the
+    // line drawn under it from the line's designed start to its designed end
+    // and on under the whole address.
+    void linksSitOnTheirLines_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("lineFrom");
+        QTest::addColumn<int>("lineTo");
+        QTest::addColumn<int>("lineY");
+        QTest::newRow("web site") << QStringLiteral("Label13") << 1425 << 1410 << 3885 << 8085;
+        QTest::newRow("mail") << QStringLiteral("Label3") << 4575 << 4575 << 6120 << 8085;
+        QTest::newRow("spare mail") << QStringLiteral("Label6") << 6375 << 6420 << 8985 << 8100;
+    }
+    void linksSitOnTheirLines()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, left);
+        QFETCH(int, lineFrom);
+        QFETCH(int, lineTo);
+        QFETCH(int, lineY);
+        Window w;
+        auto *link = w.get<ClickLabel>(label);
+        const QFontMetrics metrics(link->font());
+        QCOMPARE(link->x(), Px(left));
+        QVERIFY(link->height() >= metrics.height());
+        const int y = Px(lineY);
+        const int baseline = link->y() + metrics.ascent();
+        QVERIFY(baseline < y && y <= baseline + metrics.descent());
+
+        const QImage image = w.form->grab().toImage();
+        const QRgb blue = BgrColor(kLinkBlue).rgb();
+        QVERIFY(image.pixel(Px(lineFrom) - 1, y) != blue);
+        int end = Px(lineFrom) - 1;
+        while (end + 1 < image.width() && image.pixel(end + 1, y) == blue)
+            ++end;
+        const int textEnd = link->x() + metrics.horizontalAdvance(link->text()) - 1;
+        QCOMPARE(end, qMax(Px(lineTo), textEnd));
     }
 };
 

@@ -151,9 +151,9 @@ private slots:
     {
         Bench bench;
         bench.type(QStringLiteral("啊阿"));
-        // The stroke table is asked for both characters and has no such key.
-        QCOMPARE(bench.strokeKeys, QStringList{QStringLiteral("啊阿")});
-        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("old3"));
+        // The panel is that of the character shown, not of the text typed.
+        QCOMPARE(bench.strokeKeys, QStringList{QStringLiteral("啊")});
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("10"));
         QCOMPARE(bench.page.input, QStringLiteral("啊"));
         QCOMPARE(bench.page.head, QStringLiteral("啊"));
         QCOMPARE(bench.page.entries, Joined({kAh1, kAh2}));
@@ -164,31 +164,29 @@ private slots:
     void rejectedCharacters_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("strokes");
-        QTest::newRow("Latin letter") << QStringLiteral("a") << QStringLiteral("old3");
-        QTest::newRow("digit found in the stroke table")
-            << QStringLiteral("1") << QStringLiteral("0");
-        QTest::newRow("blank") << QStringLiteral(" ") << QStringLiteral("old3");
-        QTest::newRow("z") << QStringLiteral("z") << QStringLiteral("old3");
-        QTest::newRow("full-width comma") << QStringLiteral("，") << QStringLiteral("old3");
-        QTest::newRow("pinyin letter with tone") << QStringLiteral("ā") << QStringLiteral("old3");
-        QTest::newRow("ü, the last of row 8") << QStringLiteral("ü") << QStringLiteral("old3");
-        QTest::newRow("not in the code page") << QStringLiteral("😀") << QStringLiteral("old3");
+        QTest::newRow("Latin letter") << QStringLiteral("a");
+        // "1" is found inside "啊10" of the stroke table; the panel still stays.
+        QTest::newRow("digit found in the stroke table") << QStringLiteral("1");
+        QTest::newRow("blank") << QStringLiteral(" ");
+        QTest::newRow("z") << QStringLiteral("z");
+        QTest::newRow("full-width comma") << QStringLiteral("，");
+        QTest::newRow("pinyin letter with tone") << QStringLiteral("ā");
+        QTest::newRow("ü, the last of row 8") << QStringLiteral("ü");
+        QTest::newRow("not in the code page") << QStringLiteral("😀");
     }
     void rejectedCharacters()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, strokes);
         Bench bench;
+        const PageFields untouched;
         const int before = bench.data1.position();
         bench.type(typed);
         QCOMPARE(bench.page.input, typed.left(1));
-        QCOMPARE(bench.page.codes[TotalStrokesField], strokes);
         QVERIFY(bench.messages.messages.isEmpty());
-        QCOMPARE(bench.page.head, QStringLiteral("old head"));
-        QCOMPARE(bench.page.entries, QStringLiteral("old entries"));
-        QCOMPARE(bench.page.word, QStringLiteral("old word"));
-        QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("old4"));
+        QCOMPARE(bench.page.head, untouched.head);
+        QCOMPARE(bench.page.entries, untouched.entries);
+        QCOMPARE(bench.page.word, untouched.word);
+        QCOMPARE(bench.page.codes, untouched.codes);
         QCOMPARE(bench.data1.position(), before);
     }
 
@@ -267,7 +265,9 @@ private slots:
         QCOMPARE(bench.page.input, QStringLiteral("龙"));
         QCOMPARE(bench.page.head, QStringLiteral("啊"));
         QCOMPARE(bench.page.entries, entries);
+        // The whole panel still belongs to 啊: 龙's stroke count is not shown.
         QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("1601"));
+        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("10"));
     }
 
     void withoutDatabaseEveryLookupIsNotFound()
@@ -280,7 +280,7 @@ private slots:
         CharacterLookup lookup(page, data1, data5, messages, Tables());
         lookup.LookupCharacter(QStringLiteral("啊"));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
-        QCOMPARE(page.codes[TotalStrokesField], QStringLiteral("10"));
+        QCOMPARE(page.codes, PageFields().codes);
         // Both browsing buttons only show their messages.
         lookup.StepForward();
         lookup.StepBack();
@@ -299,10 +299,11 @@ private slots:
         QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("7"));
         QCOMPARE(bench.page.codes[WubiField], QStringLiteral("bs"));
         QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("1602"));
-        // 多 has neither a stroke entry nor a Wubi entry: those keep 阿's values.
+        // 多 has neither a stroke entry nor a Wubi entry: those fields are
+        // emptied, never left showing 阿's values.
         bench.type(QStringLiteral("多"));
-        QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("7"));
-        QCOMPARE(bench.page.codes[WubiField], QStringLiteral("bs"));
+        QCOMPARE(bench.page.codes[TotalStrokesField], QString());
+        QCOMPARE(bench.page.codes[WubiField], QString());
         QCOMPARE(bench.page.codes[AreaPositionField], QStringLiteral("2264"));
         // A Wubi code from the second string.
         bench.type(QStringLiteral("工"));

@@ -1,7 +1,11 @@
 // Facts of the built dictionary as the character page shows them: the real
 // data.db beside the program and the embedded code tables.
 #include "app/Form1.h"
+#include "lookup/CharacterPage.h"
 #include "tests/MessageRecorder.h"
+#include "widgets/ui/Controls.h"
+#include "widgets/ui/Fonts.h"
+#include "widgets/ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,6 +13,57 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
+
+namespace
+{
+
+// Types a character into Text1 as the input method commits it and presses Enter.
+void LookUp(Form1 &form, const QString &character)
+{
+    auto *input = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    input->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(character);
+    QCoreApplication::sendEvent(input, &commit);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+// The main window on the real data.db and the embedded tables, without the splash.
+std::unique_ptr<Form1> ShownWindow(MessageRecorder &messages)
+{
+    Form1Setup setup;
+    setup.messages = &messages;
+    setup.showSplash = false;
+    auto form = std::make_unique<Form1>(setup);
+    form->show();
+    return form;
+}
+
+QString CodeBox(const Form1 &form, CodeField field)
+{
+    return form.findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(field))->text();
+}
+
+// Pixel columns between a box's left frame line and the first ink of its text.
+int InkGap(QLineEdit *box)
+{
+    const QImage image = box->grab().toImage();
+    const int middle = image.height() / 2;
+    int frame = 0;
+    while (frame < image.width() && qGray(image.pixel(frame, middle)) >= 200)
+        ++frame;
+    const int paper = qGray(BgrColor(kPaperBack).rgb());
+    for (int x = frame + 1; x < image.width(); ++x) {
+        for (int y = 3; y < image.height() - 3; ++y) {
+            if (qGray(image.pixel(x, y)) < paper - 40)
+                return x - frame - 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestRealDictionary : public QObject
 {
@@ -17,6 +72,7 @@ class TestRealDictionary : public QObject
 private slots:
     void initTestCase()
     {
+        RegisterFontSubstitutions();
         if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/data.db")))
             QSKIP("the build has not made data.db yet");
     }
@@ -39,31 +95,78 @@ private slots:
         QFETCH(QString, wubi);
         QFETCH(QString, areaPosition);
         MessageRecorder messages;
-        Form1Setup setup;
-        setup.messages = &messages;
-        setup.showSplash = false;
-        Form1 form(setup);
-        form.show();
-        auto *input = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        QInputMethodEvent commit;
-        commit.setCommitString(character);
-        QCoreApplication::sendEvent(input, &commit);
-        QTest::keyClick(input, Qt::Key_Return);
+        const auto window = ShownWindow(messages);
+        Form1 &form = *window;
+        LookUp(form, character);
 
         QCOMPARE(messages.texts(), QStringList());
-        const auto box = [&](int index) {
-            return form.findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(index))->text();
-        };
         QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), character);
         const QString entries =
             form.findChild<QPlainTextEdit *>(QStringLiteral("Text2"))->toPlainText();
         QVERIFY(entries.startsWith(character));
-        QCOMPARE(box(3), strokes);
-        QCOMPARE(box(1), wubi);
-        QCOMPARE(box(4), areaPosition);
+        QCOMPARE(CodeBox(form, TotalStrokesField), strokes);
+        QCOMPARE(CodeBox(form, WubiField), wubi);
+        QCOMPARE(CodeBox(form, AreaPositionField), areaPosition);
         // The radical data comes from table bs.
-        QVERIFY(!box(2).isEmpty());
-        QVERIFY(!box(0).isEmpty());
+        QVERIFY(!CodeBox(form, RadicalField).isEmpty());
+        QVERIFY(!CodeBox(form, OutsideStrokesField).isEmpty());
+    }
+
+    // The stroke table holds the level-1 characters only and the Wubi table
+    // GB2312 only: a character outside them shows those fields empty, never
+    // the values of the character looked up before it.
+    void codesOfThePreviousCharacterDoNotStay_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("strokes");
+        QTest::addColumn<QString>("wubi");
+        QTest::newRow("鑫 then 學")
+            << QStringLiteral("鑫") << QStringLiteral("學") << QString() << QString();
+        QTest::newRow("言 then 澧")
+            << QStringLiteral("言") << QStringLiteral("澧") << QString() << QStringLiteral("imau");
+        QTest::newRow("啊 then 學")
+            << QStringLiteral("啊") << QStringLiteral("學") << QString() << QString();
+    }
+    void codesOfThePreviousCharacterDoNotStay()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, strokes);
+        QFETCH(QString, wubi);
+        MessageRecorder messages;
+        const auto window = ShownWindow(messages);
+        Form1 &form = *window;
+        LookUp(form, first);
+        const QString firstStrokes = CodeBox(form, TotalStrokesField);
+        const QString firstWubi = CodeBox(form, WubiField);
+        QVERIFY(!firstStrokes.isEmpty() || !firstWubi.isEmpty());
+        LookUp(form, second);
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), second);
+        QCOMPARE(CodeBox(form, TotalStrokesField), strokes);
+        QCOMPARE(CodeBox(form, WubiField), wubi);
+    }
+
+    // Every value stands clear of its box's left edge: a radical drawn against
+    // the left of its square as much as a Wubi code wider than its box.
+    void codeBoxesKeepTheirInnerMargin_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("河, radical 氵") << QStringLiteral("河");
+        QTest::newRow("删, Wubi mmgj") << QStringLiteral("删");
+    }
+    void codeBoxesKeepTheirInnerMargin()
+    {
+        QFETCH(QString, character);
+        MessageRecorder messages;
+        const auto window = ShownWindow(messages);
+        LookUp(*window, character);
+        for (int field = 0; field < kCodeFieldCount; ++field) {
+            auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text14_%1").arg(field));
+            QVERIFY2(InkGap(box) >= 3,
+                     qPrintable(QStringLiteral("%1: %2 pixels").arg(box->text()).arg(InkGap(box))));
+        }
     }
 };
 

@@ -109,6 +109,8 @@ private slots:
 
     void region_data();
     void region();
+    void ellipseRegion_data();
+    void ellipseRegion();
 
     void captionMarks_data();
     void captionMarks();
@@ -575,6 +577,46 @@ void TestToneButtonRender::region()
     for (const QPoint &p : kept)
         QVERIFY2(r.contains(p), qPrintable(QString("(%1,%2) cut").arg(p.x()).arg(p.y())));
     QVERIFY(!r.contains(QPoint(30, 5)));
+}
+
+void TestToneButtonRender::ellipseRegion_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("75x25") << QSize(75, 25);
+    QTest::newRow("40x40") << QSize(40, 40);
+    QTest::newRow("odd both ways") << QSize(31, 9);
+    QTest::newRow("two wide") << QSize(2, 6);
+}
+
+// The region of the ellipse look keeps exactly the pixels the look draws its
+// ellipse on, and is symmetric in both axes.
+void TestToneButtonRender::ellipseRegion()
+{
+    QFETCH(QSize, size);
+    const int W = size.width(), H = size.height();
+    const QRegion region = BuildWindowRegion(13, W, H);
+    // Up and not hovered the look is all face; down, both the outline and the
+    // fill differ from it.
+    const QRgb face = render(13, 0, {}, size).pixel(0, 0);
+    const QImage down = render(13, 2, {}, size);
+    QStringList wrong;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const bool kept = region.contains(QPoint(x, y));
+            if (kept != (down.pixel(x, y) != face))
+                wrong << QString("(%1,%2) %3 but %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(kept ? "kept" : "cut", kept ? "not drawn" : "drawn");
+            if (kept != region.contains(QPoint(W - 1 - x, y)) ||
+                kept != region.contains(QPoint(x, H - 1 - y)))
+                wrong << QString("(%1,%2) has no mirror image").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(QStringLiteral("; "))));
+    // The widest row and the tallest column reach the box's edges.
+    QVERIFY(region.contains(QPoint(0, H / 2)) && region.contains(QPoint(W - 1, H / 2)));
+    QVERIFY(region.contains(QPoint(W / 2, 0)) && region.contains(QPoint(W / 2, H - 1)));
 }
 
 // ---- caption ---------------------------------------------------------------------

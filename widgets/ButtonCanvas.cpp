@@ -110,30 +110,28 @@ void ButtonCanvas::Paint3DFrame(qint32 c1, qint32 c2, qint32 c3, qint32 c4, int 
     LineTo(k, bottom - 1, c4);
 }
 
+bool EllipseHoldsPixel(int w, int h, int i, int j, int inset)
+{
+    const double rx = w / 2.0 - inset;
+    const double ry = h / 2.0 - inset;
+    if (rx <= 0 || ry <= 0)
+        return false;
+    // Pixel centres and the box centre are both halves, so the test is exact
+    // and the ellipse symmetric in both axes.
+    const double u = (i + 0.5 - w / 2.0) / rx;
+    const double v = (j + 0.5 - h / 2.0) / ry;
+    return u * u + v * v <= 1.0;
+}
+
 void ButtonCanvas::PaintEllipse(int x, int y, int w, int h, qint32 pen, qint32 brush)
 {
     if (w <= 0 || h <= 0)
         return;
-    // A pixel belongs to an ellipse when its centre lies inside it; the
-    // outline is what the outer ellipse holds beyond the one two pixels in.
-    const auto inside = [](double px, double py, double cx, double cy, double rx, double ry) {
-        if (rx <= 0 || ry <= 0)
-            return false;
-        const double u = (px - cx) / rx;
-        const double v = (py - cy) / ry;
-        return u * u + v * v <= 1.0;
-    };
-    const double cx = x + w / 2.0;
-    const double cy = y + h / 2.0;
-    const double rx = w / 2.0;
-    const double ry = h / 2.0;
+    // The outline is what the ellipse holds beyond the one two pixels in.
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
-            const double px = x + i + 0.5;
-            const double py = y + j + 0.5;
-            if (!inside(px, py, cx, cy, rx, ry))
-                continue;
-            set(x + i, y + j, inside(px, py, cx, cy, rx - 2, ry - 2) ? brush : pen);
+            if (EllipseHoldsPixel(w, h, i, j))
+                set(x + i, y + j, EllipseHoldsPixel(w, h, i, j, 2) ? brush : pen);
         }
     }
 }

@@ -9,6 +9,12 @@
 
 class ButtonPicture;
 
+// Whether pixel (i, j) of a w x h box belongs to the ellipse inscribed in the
+// box shrunk by inset pixels on every side: its centre lies inside the ellipse.
+// The look of type 13 draws with it and its window region is cut with it, so
+// the two always agree.
+bool EllipseHoldsPixel(int w, int h, int i, int j, int inset = 0);
+
 class ButtonCanvas
 {
 public:

@@ -117,8 +117,19 @@ QRegion BuildWindowRegion(int buttonType, int width, int height)
 {
     const int W = width;
     const int H = height;
-    if (buttonType == 13)
-        return QRegion(0, 0, W, H, QRegion::Ellipse);
+    if (buttonType == 13) {
+        // Row by row from the ellipse the look draws: QRegion's own ellipse
+        // is a polygon that keeps more at the bottom than at the top.
+        QRegion ellipse;
+        for (int j = 0; j < H; ++j) {
+            int i = 0;
+            while (i < (W + 1) / 2 && !EllipseHoldsPixel(W, H, i, j))
+                ++i;
+            if (i < (W + 1) / 2)
+                ellipse += QRect(i, j, W - 2 * i, 1);
+        }
+        return ellipse;
+    }
     QRegion region(0, 0, W, H);
     const auto cut = [&region](int x, int y) { region -= QRegion(x, y, 1, 1); };
     switch (buttonType) {

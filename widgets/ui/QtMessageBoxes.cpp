@@ -44,7 +44,7 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(const QString &text, const QString &title, MessageIcon icon,
-                                   MessageButtons buttons)
+                                   MessageButtons buttons, const QString &detail)
 {
     // The splash window deletes itself on its own timer, and its children with
     // it; a box hung on it would go while it still waits for the user.
@@ -54,6 +54,8 @@ MessageAnswer QtMessageBoxes::show(const QString &text, const QString &title, Me
     QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), parent);
     if (buttons == MessageButtons::OkCancelDefaultCancel)
         box.setDefaultButton(QMessageBox::Cancel);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageAnswer::Ok;

@@ -7,5 +7,6 @@ class QtMessageBoxes : public MessageInterface
 {
 public:
     MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
-                       MessageButtons buttons = MessageButtons::Ok) override;
+                       MessageButtons buttons = MessageButtons::Ok,
+                       const QString &detail = QString()) override;
 };
