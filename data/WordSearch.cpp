@@ -144,26 +144,12 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
 
     // Every candidate must hold each folded unit of the text: walk the
     // postings of the rarest one.
-    SqliteStatement counts;
-    if (!counts.prepare(m_db.get(),
-                        QStringLiteral("SELECT n FROM search_counts WHERE tab = ? AND ch = ?"))) {
-        m_error = m_db.errorText();
+    const auto rarestOrError = rarestUnit(folded);
+    if (!rarestOrError)
         return std::nullopt;
-    }
-    char16_t rarest = 0;
-    std::int64_t fewest = std::numeric_limits<std::int64_t>::max();
-    for (QChar c : folded) {
-        counts.bindText(1, table);
-        counts.bindInt64(2, c.unicode());
-        const std::int64_t n = counts.step() == SQLITE_ROW ? counts.int64(0) : 0;
-        counts.reset();
-        if (n < fewest) {
-            fewest = n;
-            rarest = c.unicode();
-        }
-        if (n == 0)
-            return SearchResult{};
-    }
+    const auto [rarest, fewest] = *rarestOrError;
+    if (fewest == 0)
+        return SearchResult{};
     // A one-unit text is contained in exactly the records posted under it.
     if (!wantList && folded.size() == 1)
         return SearchResult{fewest, {}};
@@ -217,4 +203,100 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
         return std::nullopt;
     }
     return result;
+}
+
+std::optional<WordSearch::Rarest> WordSearch::rarestUnit(const QString &folded)
+{
+    SqliteStatement counts;
+    if (!counts.prepare(m_db.get(),
+                        QStringLiteral("SELECT n FROM search_counts WHERE tab = ? AND ch = ?"))) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    Rarest rarest{0, std::numeric_limits<std::int64_t>::max()};
+    for (QChar c : folded) {
+        counts.bindText(1, TableName(m_table));
+        counts.bindInt64(2, c.unicode());
+        const std::int64_t n = counts.step() == SQLITE_ROW ? counts.int64(0) : 0;
+        counts.reset();
+        if (n < rarest.postings)
+            rarest = {c.unicode(), n};
+        if (n == 0)
+            break;
+    }
+    return rarest;
+}
+
+std::optional<WordSearch::Record> WordSearch::recordOf(const QString &text)
+{
+    if (!m_db) {
+        m_error = QStringLiteral("The database is not open.");
+        return std::nullopt;
+    }
+    if (text.isEmpty())
+        return Record{};
+    if (m_hasIndex && m_useIndex)
+        return indexedRecord(text);
+    return scannedRecord(text);
+}
+
+std::optional<WordSearch::Record> WordSearch::scannedRecord(const QString &text)
+{
+    const QString field = FieldName(m_table);
+    const QString table = TableName(m_table);
+    // Equal texts first: a shorter word must not show the record of a longer
+    // one that holds it and comes earlier.
+    for (const QString &condition :
+         {QStringLiteral("%1 = ?"), QStringLiteral("instr(%1, ?) > 0")}) {
+        SqliteStatement query;
+        if (!query.prepare(m_db.get(), QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY "
+                                                      "rowid LIMIT 1")
+                                           .arg(table, condition.arg(field)))) {
+            m_error = m_db.errorText();
+            return std::nullopt;
+        }
+        query.bindText(1, text);
+        const int rc = query.step();
+        if (rc == SQLITE_ROW)
+            return Record{query.int64(0)};
+        if (rc != SQLITE_DONE) {
+            m_error = m_db.errorText();
+            return std::nullopt;
+        }
+    }
+    return Record{};
+}
+
+std::optional<WordSearch::Record> WordSearch::indexedRecord(const QString &text)
+{
+    // Every record that holds the text is posted under each of its folded
+    // units, so the rarest one's postings hold them all, in table order.
+    const auto rarest = rarestUnit(Folded(text));
+    if (!rarest)
+        return std::nullopt;
+    if (rarest->postings == 0)
+        return Record{};
+    SqliteStatement postings;
+    if (!postings.prepare(
+            m_db.get(), QStringLiteral("SELECT rid, word FROM %1_search WHERE ch = ? ORDER BY rid")
+                            .arg(TableName(m_table)))) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    postings.bindInt64(1, rarest->unit);
+    Record firstContaining;
+    int rc;
+    while ((rc = postings.step()) == SQLITE_ROW) {
+        const auto *data = static_cast<const QChar *>(sqlite3_column_text16(postings.get(), 1));
+        const QStringView word(data, sqlite3_column_bytes16(postings.get(), 1) / 2);
+        if (word == text)
+            return Record{postings.int64(0)};
+        if (!firstContaining.rowid && word.contains(text))
+            firstContaining.rowid = postings.int64(0);
+    }
+    if (rc != SQLITE_DONE) {
+        m_error = m_db.errorText();
+        return std::nullopt;
+    }
+    return firstContaining;
 }

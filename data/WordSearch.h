@@ -41,10 +41,27 @@ public:
     // Count and list in one pass.
     std::optional<SearchResult> search(const QString &typed);
 
+    // The record a chosen text stands for: the first, in table order, whose
+    // text equals it, else the first that contains it literally. rowid is
+    // nullopt when no record holds the text (an empty text included).
+    struct Record {
+        std::optional<std::int64_t> rowid;
+    };
+    std::optional<Record> recordOf(const QString &text);
+
 private:
     std::optional<SearchResult> run(const QString &typed, bool wantList);
     std::optional<SearchResult> scan(const QString &typed, bool wantList);
     std::optional<SearchResult> indexed(const QString &typed, bool wantList);
+    // The folded unit of the text with the fewest postings, and their number
+    // (0 when some unit has none).
+    struct Rarest {
+        char16_t unit = 0;
+        std::int64_t postings = 0;
+    };
+    std::optional<Rarest> rarestUnit(const QString &folded);
+    std::optional<Record> scannedRecord(const QString &text);
+    std::optional<Record> indexedRecord(const QString &text);
 
     SearchTable m_table;
     SqliteDb m_db;

@@ -157,6 +157,42 @@ private slots:
         }
     }
 
+    // The record a chosen word stands for, rows counted from 1 in table order.
+    void recordOf_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<qint64>("rowid"); // 0: none
+        QTest::newRow("equal and first") << QStringLiteral("中国") << qint64(1);
+        // 中国 (row 1) holds 中, but 中 has a record of its own.
+        QTest::newRow("equal after a longer holder") << QStringLiteral("中") << qint64(9);
+        QTest::newRow("none equal: first holder") << QStringLiteral("国人") << qint64(2);
+        QTest::newRow("holder in its case only") << QStringLiteral("abc") << qint64(4);
+        QTest::newRow("other case only") << QStringLiteral("ABC") << qint64(0);
+        QTest::newRow("pattern characters are plain") << QStringLiteral("a*b") << qint64(6);
+        QTest::newRow("apostrophe") << QStringLiteral("'") << qint64(10);
+        QTest::newRow("nowhere") << QStringLiteral("不在") << qint64(0);
+        QTest::newRow("empty") << QString() << qint64(0);
+    }
+    void recordOf()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(qint64, rowid);
+        DataFixture fixture;
+        fillWords(fixture, QStringLiteral("ci"));
+        fillWords(fixture, QStringLiteral("cy"));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        for (SearchTable table : {SearchTable::Words, SearchTable::Idioms}) {
+            for (bool useIndex : {true, false}) {
+                WordSearch words(table);
+                QVERIFY(words.open(fixture.path()));
+                words.setUseIndex(useIndex);
+                const auto record = words.recordOf(chosen);
+                QVERIFY2(record, qPrintable(words.errorText()));
+                QCOMPARE(record->rowid.value_or(0), rowid);
+            }
+        }
+    }
+
     // Letters without a case mapping of their own that other letters fold
     // to: the index must count what the scan counts.
     void foldTargetsWithoutCase_data()
