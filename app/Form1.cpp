@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
@@ -123,7 +122,6 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
 
     BuildFrame();
-    BuildOtherPages();
     Option1[0]->setChecked(true);
     Option1_Click(0);
 
@@ -134,6 +132,7 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
             [this] { OpenFinder(new Form2(this)); });
     connect(characterPage_, &CharacterPageView::radicalFinderRequested, this,
             [this] { OpenFinder(new Form3(*messages_, this)); });
+    connect(characterPage_, &CharacterPageView::editorRequested, this, &Form1::OpenEditor);
 
     Form_Load(setup.showSplash);
     characterPage_->focusInput();
@@ -207,10 +206,17 @@ void Form1::BuildFrame()
 
     characterPage_->setGeometry(TwipsRect(150, 1230, 9300, 6540));
     Frame4[0] = characterPage_;
-    Frame4[1] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 1),
-                                QStringLiteral("词语查询"), TwipsRect(150, 1230, 9330, 6540));
-    Frame4[2] = NewCaptionFrame(this, IndexedName(QStringLiteral("Frame4"), 2),
-                                QStringLiteral("成语查询"), TwipsRect(150, 1230, 9330, 6540));
+    wordPage_ = new SearchPage(SearchTable::Words, *messages_, this);
+    wordPage_->setGeometry(TwipsRect(150, 1230, 9330, 6540));
+    Frame4[1] = wordPage_;
+    idiomPage_ = new SearchPage(SearchTable::Idioms, *messages_, this);
+    idiomPage_->setGeometry(TwipsRect(150, 1230, 9330, 6540));
+    Frame4[2] = idiomPage_;
+    // A found character goes into the input boxes of both pages.
+    connect(characterPage_, &CharacterPageView::wordInputChanged, wordPage_,
+            &SearchPage::setInputText);
+    connect(characterPage_, &CharacterPageView::idiomInputChanged, idiomPage_,
+            &SearchPage::setInputText);
     appendixPage_ = new AppendixPage(
         programDirectory_, [this](const QUrl &address) { OpenAddress(address); }, this);
     appendixPage_->setGeometry(TwipsRect(150, 1230, 9345, 6540));
@@ -251,25 +257,6 @@ void Form1::BuildFrame()
     }
 }
 
-void Form1::BuildOtherPages()
-{
-    // The input boxes that the character lookup writes; the rest of these
-    // pages is built around them.
-    Text3 = new QLineEdit(Frame4[1]);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setGeometry(TwipsRect(135, 345, 1800, 435));
-    Text3->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
-    Text3->setToolTip(QStringLiteral("请输入词语或部分字词"));
-    Text4 = new QLineEdit(Frame4[2]);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setGeometry(TwipsRect(135, 345, 2670, 435));
-    Text4->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
-    Text4->setToolTip(QStringLiteral("请输入成语或部分字词"));
-    connect(characterPage_, &CharacterPageView::wordInputChanged, Text3, &QLineEdit::setText);
-    connect(characterPage_, &CharacterPageView::idiomInputChanged, Text4, &QLineEdit::setText);
-    connect(characterPage_, &CharacterPageView::editorRequested, this, &Form1::OpenEditor);
-}
-
 void Form1::Form_Load(bool showSplash)
 {
     // Each step stands alone: one that fails is skipped and start-up goes on.
@@ -293,13 +280,8 @@ bool Form1::BindDataViews()
 {
     const QString path = databasePath();
     bool allOpen = characterPage_->BindDataViews(path, &databaseErrors_);
-    for (DataView *view : {&Data2, &Data3}) {
-        if (!view->setDatabaseName(path)) {
-            allOpen = false;
-            if (!databaseErrors_.contains(view->errorText()))
-                databaseErrors_.append(view->errorText());
-        }
-    }
+    allOpen = idiomPage_->BindDataViews(path, &databaseErrors_) && allOpen;
+    allOpen = wordPage_->BindDataViews(path, &databaseErrors_) && allOpen;
     return allOpen;
 }
 

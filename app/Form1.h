@@ -7,6 +7,7 @@
 #include "app/Form4.h"
 #include "data/DataView.h"
 #include "lookup/CharacterLookup.h"
+#include "search/SearchPage.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -22,7 +23,6 @@ class ClickLabel;
 class MessageInterface;
 class QButtonGroup;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class TitleDragFilter;
 class ToneButton;
@@ -49,10 +49,6 @@ public:
     explicit Form1(Form1Setup setup = {}, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The views of the word page (Data3) and the idiom page (Data2).
-    DataView Data2;
-    DataView Data3;
-
     // The finders' pick: fills the character page with the picked text and
     // closes the finder when the character was found; otherwise the finder
     // stays open after the message, for another pick.
@@ -64,6 +60,8 @@ public:
     Form4 *splash() const { return splash_; }
 
     CharacterPageView *characterPage() const { return characterPage_; }
+    SearchPage *wordPage() const { return wordPage_; }
+    SearchPage *idiomPage() const { return idiomPage_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,7 +69,6 @@ protected:
 
 private:
     void BuildFrame();
-    void BuildOtherPages();
     void Form_Load(bool showSplash);
     bool BindDataViews();
     bool CutRoundedRegion();
@@ -110,8 +107,6 @@ private:
 
     CharacterPageView *characterPage_ = nullptr;
     AppendixPage *appendixPage_ = nullptr;
-
-    // The input boxes of the word and idiom pages, which the lookup fills.
-    QLineEdit *Text3 = nullptr;
-    QLineEdit *Text4 = nullptr;
+    SearchPage *wordPage_ = nullptr;
+    SearchPage *idiomPage_ = nullptr;
 };

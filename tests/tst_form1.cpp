@@ -7,6 +7,7 @@
 #include "tests/AppendixFixture.h"
 #include "tests/LookupFixture.h"
 #include "tests/MessageRecorder.h"
+#include "tests/Typing.h"
 #include "widgets/ToneButton.h"
 #include "widgets/ui/CaptionFrame.h"
 #include "widgets/ui/ClickLabel.h"
@@ -19,7 +20,6 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -37,21 +37,6 @@ namespace
 {
 
 const QString kNotFound = QStringLiteral("没有找你所要查找的字！");
-
-// Typing as a user does: Latin-1 keys as key presses, Chinese as the input
-// method commits it.
-void Type(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QCoreApplication::sendEvent(widget, &commit);
-        }
-    }
-}
 
 // The main window on the fixture, shown, messages and opened links recorded.
 struct Window {
@@ -180,8 +165,8 @@ private slots:
         QVERIFY(w.get<CaptionFrame>(QStringLiteral("Frame4_0"))->isVisible());
         for (const char *hidden : {"Frame4_1", "Frame4_2", "Frame4_5"})
             QVERIFY(!w.get<CaptionFrame>(QLatin1String(hidden))->isVisible());
-        QVERIFY(form.characterPage()->Data1.isOpen() && form.Data2.isOpen() &&
-                form.Data3.isOpen() && form.characterPage()->Data5.isOpen());
+        QVERIFY(form.characterPage()->Data1.isOpen() && form.idiomPage()->dataView().isOpen() &&
+                form.wordPage()->dataView().isOpen() && form.characterPage()->Data5.isOpen());
         QTRY_VERIFY(w.text(QStringLiteral("Text1"))->hasFocus());
         QVERIFY(w.messages.messages.isEmpty());
     }

@@ -1,8 +1,10 @@
-// Facts of the built dictionary as the character page shows them: the real
+// Facts of the built dictionary as the main window shows them: the real
 // data.db beside the program and the embedded code tables.
 #include "app/Form1.h"
 #include "lookup/CharacterPage.h"
 #include "tests/MessageRecorder.h"
+#include "tests/Typing.h"
+#include "tests/Typing.h"
 #include "widgets/ui/Controls.h"
 #include "widgets/ui/Fonts.h"
 #include "widgets/ui/Twips.h"
@@ -11,7 +13,9 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -167,6 +171,45 @@ private slots:
             QVERIFY2(InkGap(box) >= 3,
                      qPrintable(QStringLiteral("%1: %2 pixels").arg(box->text()).arg(InkGap(box))));
         }
+    }
+
+    void wordAndIdiomPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownStart");
+        QTest::newRow("word 中国") << 1 << QStringLiteral("中国")
+                                   << QStringLiteral("词语： 中国\n\n拼音： zhōng guó\n\n解释： ");
+        QTest::newRow("idiom 一心一意")
+            << 2 << QStringLiteral("一心一意") << QStringLiteral("成语：  一心一意\n\n解释：  ");
+    }
+    void wordAndIdiomPages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownStart);
+        MessageRecorder messages;
+        const auto window = ShownWindow(messages);
+        const Form1 &form = *window;
+        const auto find = [&](const char *word, const char *idiom) {
+            return QString::fromLatin1(page == 1 ? word : idiom);
+        };
+        auto *pageButton = form.findChild<QPushButton *>(QStringLiteral("Option1_%1").arg(page));
+        QTest::mouseClick(pageButton, Qt::LeftButton, {}, pageButton->rect().center());
+        auto *input = form.findChild<QLineEdit *>(find("Text3", "Text4"));
+        Type(input, typed);
+        QTest::keyClick(input, Qt::Key_Return);
+
+        auto *list = form.findChild<QListView *>(find("List2", "List1"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->index(0, 0).data().toString(), typed);
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        const QString shown =
+            form.findChild<QPlainTextEdit *>(find("wordtext", "Text10"))->toPlainText();
+        QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
+        QVERIFY(shown.size() > shownStart.size() + 2);
+        QCOMPARE(messages.texts(), QStringList());
     }
 };
 

@@ -1,0 +1,2 @@
+# The word and idiom pages.
+teslivo_add_test(tst_searchpage teslivo_search)
