@@ -3,23 +3,34 @@
 // same question with a plain LIKE '%x%' scan. Before timing, every pair is
 // checked to give the same results. The lookup is timed as the main window
 // runs it, on a view that lives for the whole run (".../ours"), and on a view
-// opened afresh each time (".../first"). Ends with one line per operation:
+// opened afresh each time (".../first"). The word and idiom pages ("page/...")
+// are timed whole, offscreen, from the click of "查" to the written counter,
+// beside the same steps done the plain way: a LIKE scan for the count, another
+// for the list, the literal check and one list-box append per row. Ends with
+// one line per operation:
 //   ratio NAME BASELINE_MEDIAN/OUR_MEDIAN
 //
 // Usage: teslivo-bench [data.db] [benchmark options]; without a path the
 // program reads TESLIVO_DATA_DB, else data.db beside itself.
 #include "data/CharacterEntries.h"
 #include "data/DataView.h"
+#include "data/Messages.h"
 #include "data/ScrambleText.h"
 #include "data/SqliteHandle.h"
 #include "data/WordSearch.h"
 #include "lookup/CharacterLookup.h"
+#include "search/SearchPage.h"
+#include "widgets/ui/Fonts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 #include <map>
@@ -196,6 +207,171 @@ void RegisterSearch(SearchTable table, const QString &typed)
     });
 }
 
+// Messages would stop the run; a search that finds something shows none.
+class CountedMessages : public MessageInterface
+{
+public:
+    MessageAnswer show(const QString &, const QString &, MessageIcon, MessageButtons) override
+    {
+        ++shown;
+        return MessageAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+// What a page shows after a search.
+struct PageShows {
+    QStringList rows;
+    QString counter;
+    QString display;
+    bool operator==(const PageShows &) const = default;
+};
+
+struct PageUnderTest {
+    CountedMessages messages;
+    SearchPage page;
+    explicit PageUnderTest(SearchTable table) : page(table, messages) {}
+
+    PageShows shows() const
+    {
+        const bool words = page.objectName() == QLatin1String("Frame4_1");
+        const auto *list = page.findChild<QListView *>(words ? "List2" : "List1");
+        PageShows shown;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            shown.rows << list->model()->index(i, 0).data().toString();
+        shown.counter = page.findChild<QLineEdit *>(words ? "Text6" : "Text5")->text();
+        shown.display =
+            page.findChild<QPlainTextEdit *>(words ? "wordtext" : "Text10")->toPlainText();
+        return shown;
+    }
+};
+
+// The same page done the plain way: one append per row to a list box, the
+// record of a chosen idiom found by another LIKE scan. (Re-running the whole
+// table first, as the page's view does, costs nothing worth counting.)
+struct PlainPage {
+    Baseline db;
+    SqliteStatement show;
+    QWidget frame;
+    QListWidget *list = new QListWidget(&frame);
+    QPlainTextEdit *display = new QPlainTextEdit(&frame);
+    QLineEdit *counter = new QLineEdit(&frame);
+    bool words = true;
+
+    bool open(SearchTable table)
+    {
+        words = table == SearchTable::Words;
+        const QString from = words ? QStringLiteral("ci") : QStringLiteral("cy");
+        const QString field = words ? QStringLiteral("ciyu") : QStringLiteral("name");
+        if (!db.open() ||
+            !db.first.prepare(db.db.get(), QStringLiteral("SELECT count(*) AS myzs FROM %1 WHERE "
+                                                          "%2 LIKE ?")
+                                               .arg(from, field)) ||
+            !db.second.prepare(
+                db.db.get(), QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE ?").arg(from, field)) ||
+            !show.prepare(db.db.get(),
+                          QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE ?").arg(from, field)))
+            return false;
+        frame.resize(622, 436);
+        list->setGeometry(9, 63, 115, 340);
+        display->setGeometry(128, 62, 487, 366);
+        counter->setGeometry(9, 409, 114, 20);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { Show(); });
+        frame.show();
+        return true;
+    }
+
+    void Search(const QString &typed)
+    {
+        display->clear();
+        if (typed.isEmpty())
+            return;
+        db.first.bindText(1, u'%' + typed + u'%');
+        const std::int64_t count = db.first.step() == SQLITE_ROW ? db.first.int64(0) : 0;
+        db.first.reset();
+        if (count == 0)
+            return;
+        db.second.bindText(1, u'%' + typed + u'%');
+        list->clear();
+        while (db.second.step() == SQLITE_ROW) {
+            const QString word = db.second.text(0);
+            if (word.contains(typed))
+                list->addItem(word);
+        }
+        db.second.reset();
+        if (list->count() == 0)
+            return;
+        counter->setText(QStringLiteral("1/%1").arg(list->count()));
+        if (!words)
+            list->setCurrentRow(0);
+    }
+
+    void Show()
+    {
+        const QList<QListWidgetItem *> chosen = list->selectedItems();
+        if (chosen.isEmpty())
+            return;
+        const QString idiom = chosen.front()->text();
+        show.bindText(1, u'%' + idiom + u'%');
+        const QString explanation = show.step() == SQLITE_ROW ? show.text(1) : QString();
+        show.reset();
+        display->setPlainText(QStringLiteral("成语：  ") + idiom + QStringLiteral("\n\n解释：  ") +
+                              explanation);
+        counter->setText(
+            QStringLiteral(" %1/%2").arg(list->row(chosen.front()) + 1).arg(list->count()));
+    }
+
+    PageShows shows() const
+    {
+        PageShows shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown.rows << list->item(i)->text();
+        shown.counter = counter->text();
+        shown.display = display->toPlainText();
+        return shown;
+    }
+};
+
+void RegisterPage(SearchTable table, const QString &typed)
+{
+    const bool words = table == SearchTable::Words;
+    const std::string name = std::string(words ? "page/words/" : "page/idioms/") +
+                             std::to_string(typed.size()) + "/" + typed.toStdString();
+    auto ours = std::make_shared<PageUnderTest>(table);
+    auto plain = std::make_shared<PlainPage>();
+    if (!ours->page.BindDataViews(g_databasePath, nullptr) || !plain->open(table)) {
+        g_mismatch = true;
+        return;
+    }
+    ours->page.resize(622, 436);
+    ours->page.show();
+    ours->page.findChild<QLineEdit *>(words ? "Text3" : "Text4")->setText(typed);
+    ours->page.Search();
+    plain->Search(typed);
+    const PageShows shown = ours->shows();
+    Report(words ? "word page" : "idiom page", typed,
+           shown == plain->shows() && !shown.rows.isEmpty() && ours->messages.shown == 0);
+
+    // Between runs the events a search leaves (layout, painting) are handled
+    // untimed, as the program's event loop would.
+    benchmark::RegisterBenchmark((name + "/baseline").c_str(), [=](benchmark::State &state) {
+        for (auto _ : state) {
+            plain->Search(typed);
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    });
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), [=](benchmark::State &state) {
+        for (auto _ : state) {
+            ours->page.Search();
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    });
+}
+
 // Keeps the medians of the repeated runs for the closing ratio lines.
 class MedianReporter : public benchmark::ConsoleReporter
 {
@@ -218,7 +394,11 @@ const std::string kOurs = "/ours";
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The pages are timed offscreen unless another platform is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
     std::vector<char *> args(argv, argv + argc);
     if (args.size() > 1 && args[1][0] != '-') {
         g_databasePath = QString::fromLocal8Bit(args[1]);
@@ -241,8 +421,13 @@ int main(int argc, char **argv)
         RegisterSearch(SearchTable::Words, QString::fromUtf8(typed));
     for (const char *typed : {"一", "心", "一心", "不可", "一心一意", "自以为是"})
         RegisterSearch(SearchTable::Idioms, QString::fromUtf8(typed));
+    for (const char *typed : {"不", "中国", "一心一意"})
+        RegisterPage(SearchTable::Words, QString::fromUtf8(typed));
+    for (const char *typed : {"一", "一心", "自以为是"})
+        RegisterPage(SearchTable::Idioms, QString::fromUtf8(typed));
     if (g_mismatch) {
         std::fprintf(stderr, "the results differ from the baseline; not timing\n");
+        benchmark::ClearRegisteredBenchmarks();
         return 1;
     }
 
@@ -266,6 +451,8 @@ int main(int argc, char **argv)
             continue;
         std::printf("ratio %s %.1f\n", base.c_str(), baseline->second / ours);
     }
+    // The registered runs hold the pages: they go while the application lives.
+    benchmark::ClearRegisteredBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
