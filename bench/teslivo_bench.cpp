@@ -272,6 +272,9 @@ struct PlainPage {
             !show.prepare(db.db.get(),
                           QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE ?").arg(from, field)))
             return false;
+        // The fonts the pages have in the main window.
+        frame.setFont(DesignFont(QStringLiteral("宋体"), 12));
+        list->setFont(DesignFont(QStringLiteral("宋体"), 10.5));
         frame.resize(622, 436);
         list->setGeometry(9, 63, 115, 340);
         display->setGeometry(128, 62, 487, 366);
@@ -343,6 +346,7 @@ void RegisterPage(SearchTable table, const QString &typed)
         g_mismatch = true;
         return;
     }
+    ours->page.setFont(DesignFont(QStringLiteral("宋体"), 12));
     ours->page.resize(622, 436);
     ours->page.show();
     ours->page.findChild<QLineEdit *>(words ? "Text3" : "Text4")->setText(typed);
