@@ -279,7 +279,7 @@ struct PlainPage {
         list->setGeometry(9, 63, 115, 340);
         display->setGeometry(128, 62, 487, 366);
         counter->setGeometry(9, 409, 114, 20);
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { Show(); });
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { ShowChosen(); });
         frame.show();
         return true;
     }
@@ -309,7 +309,7 @@ struct PlainPage {
             list->setCurrentRow(0);
     }
 
-    void Show()
+    void ShowChosen()
     {
         const QList<QListWidgetItem *> chosen = list->selectedItems();
         if (chosen.isEmpty())

@@ -149,7 +149,7 @@ void SearchPage::Build()
     connect(input_, &QLineEdit::returnPressed, button_, &ToneButton::Click);
     // The chosen row changes by mouse, by keyboard, or when a search chooses it.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SearchPage::Show);
+            &SearchPage::ShowChosen);
 }
 
 bool SearchPage::BindDataViews(const QString &path, QStringList *errors)
@@ -205,7 +205,7 @@ void SearchPage::Search()
         list_->setCurrentIndex(rows_->index(0));
 }
 
-void SearchPage::Show()
+void SearchPage::ShowChosen()
 {
     const QModelIndexList chosen = list_->selectionModel()->selectedIndexes();
     if (chosen.isEmpty())

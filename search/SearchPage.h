@@ -40,12 +40,12 @@ public:
     // The character lookup hands its character to the input box.
     void setInputText(const QString &text);
 
-    // Searches the typed text and lists what contains it; the click of "查"
-    // and Enter in the input box.
+    // Searches the typed text and lists what contains it (SearchWords or
+    // SearchIdioms); the click of "查" and Enter in the input box.
     void Search();
-    // Shows the chosen row and its place in the counter; runs whenever the
-    // chosen row changes.
-    void Show();
+    // Shows the chosen row and its place in the counter (ShowWord or
+    // ShowIdiom); runs whenever the chosen row changes.
+    void ShowChosen();
 
 private:
     void Build();
