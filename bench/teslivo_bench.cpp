@@ -211,7 +211,8 @@ void RegisterSearch(SearchTable table, const QString &typed)
 class CountedMessages : public MessageInterface
 {
 public:
-    MessageAnswer show(const QString &, const QString &, MessageIcon, MessageButtons) override
+    MessageAnswer show(const QString &, const QString &, MessageIcon, MessageButtons,
+                       const QString &) override
     {
         ++shown;
         return MessageAnswer::Ok;

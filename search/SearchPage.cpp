@@ -46,6 +46,7 @@ namespace
 
 const QString kSong = QStringLiteral("宋体");
 const QString kSearchTitle = QStringLiteral("查询");
+const QString kReadFailed = QStringLiteral("读取词典数据库 data.db 时出错，无法查询。");
 constexpr quint32 kCounterBack = 0xE0E0E0;
 
 const SearchPageTexts &TextsOf(SearchTable table)
@@ -250,6 +251,6 @@ void SearchPage::ShowChosen()
 
 void SearchPage::reportFailure(const QString &engineText)
 {
-    messages_.show(QStringLiteral("无法读取词典数据：\n") + engineText, kSearchTitle,
-                   MessageIcon::Error);
+    // The engine's words go to the detail, beneath a sentence the user can read.
+    messages_.show(kReadFailed, kSearchTitle, MessageIcon::Error, MessageButtons::Ok, engineText);
 }

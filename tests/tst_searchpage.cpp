@@ -346,8 +346,8 @@ private slots:
         const RecordedMessage &m = p.messages.messages.front();
         QCOMPARE(m.title, QStringLiteral("查询"));
         QCOMPARE(m.icon, MessageIcon::Error);
-        QVERIFY(m.text.startsWith(QStringLiteral("无法读取词典数据：\n")));
-        QVERIFY(m.text.size() > QStringLiteral("无法读取词典数据：\n").size());
+        QCOMPARE(m.text, QStringLiteral("读取词典数据库 data.db 时出错，无法查询。"));
+        QVERIFY(!m.detail.isEmpty());
         QCOMPARE(p.rows(), QStringList());
         QCOMPARE(p.counter()->text(), QString());
     }
