@@ -14,6 +14,19 @@ QString QuoteIdentifier(const QString &name)
     return u'"' + quoted + u'"';
 }
 
+// A needle holding half a surrogate pair can match inside a pair of the
+// stored text, which no comparison of encoded bytes sees.
+bool HasLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QString DecodeStored(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QByteArray) {
@@ -310,6 +323,7 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
     const int count = recordCount();
     if (start >= count)
         return false;
+    const bool byUnits = HasLoneSurrogate(text);
 
     if (m_kind == SourceKind::Table && m_wholeTable && !m_columns[column].isBlob &&
         m_kept.table == m_table && m_kept.rowIds.size() == m_rowIds.size() && keptIsCurrent()) {
@@ -323,8 +337,9 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
         }
     }
 
-    if (m_kind == SourceKind::Table && !m_columns[column].isBlob) {
-        // instr() compares characters exactly, so any text is taken literally.
+    if (m_kind == SourceKind::Table && !m_columns[column].isBlob && !byUnits) {
+        // instr() compares the bound bytes exactly, so any text is taken
+        // literally; a lone surrogate is left to the comparison of units below.
         SqliteStatement find;
         const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= ? AND instr(%2, ?) "
                                            "> 0 ORDER BY rowid")

@@ -1,5 +1,7 @@
 #include "data/JetPattern.h"
 
+#include "data/SqliteHandle.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -125,11 +127,11 @@ bool MatchTokens(QStringView text, const std::vector<Token> &tokens)
     return p == n;
 }
 
-QStringView ValueText(sqlite3_value *value)
+// Decoded as every bound text is encoded, so the function sees the units it was given.
+QString ValueText(sqlite3_value *value)
 {
-    const auto *data = static_cast<const QChar *>(sqlite3_value_text16(value));
-    const int bytes = sqlite3_value_bytes16(value);
-    return data ? QStringView(data, bytes / 2) : QStringView();
+    const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return FromStoredUtf8(data, sqlite3_value_bytes(value));
 }
 
 void JetLikeFunction(sqlite3_context *context, int, sqlite3_value **argv)
@@ -170,6 +172,6 @@ bool HasJetPatternCharacters(QStringView text)
 bool RegisterJetLike(sqlite3 *db)
 {
     return sqlite3_create_function_v2(
-               db, "jet_like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+               db, "jet_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                JetLikeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -47,8 +47,9 @@ bool SqliteStatement::bind(int index, const QVariant &value)
 
 bool SqliteStatement::bindText(int index, const QString &text)
 {
-    return sqlite3_bind_text16(m_statement, index, text.utf16(), int(text.size() * 2),
-                               SQLITE_TRANSIENT) == SQLITE_OK;
+    const QByteArray utf8 = StoredUtf8(text);
+    return sqlite3_bind_text64(m_statement, index, utf8.constData(), quint64(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool SqliteStatement::bindUtf16Blob(int index, const QString &units)
@@ -89,11 +90,8 @@ QVariant SqliteStatement::value(int column) const
 
 QString SqliteStatement::text(int column) const
 {
-    const void *data = sqlite3_column_text16(m_statement, column);
-    const int bytes = sqlite3_column_bytes16(m_statement, column);
-    if (!data)
-        return {};
-    return QString(static_cast<const QChar *>(data), bytes / 2);
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return FromStoredUtf8(data, sqlite3_column_bytes(m_statement, column));
 }
 
 bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
@@ -186,6 +184,88 @@ bool SqliteTransaction::commit(QString *error)
 QString SqliteDb::errorText() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+QByteArray StoredUtf8(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 3);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xc0 | (c >> 6));
+            bytes += char(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            bytes += char(0xe0 | (c >> 12));
+            bytes += char(0x80 | ((c >> 6) & 0x3f));
+            bytes += char(0x80 | (c & 0x3f));
+        } else {
+            bytes += char(0xf0 | (c >> 18));
+            bytes += char(0x80 | ((c >> 12) & 0x3f));
+            bytes += char(0x80 | ((c >> 6) & 0x3f));
+            bytes += char(0x80 | (c & 0x3f));
+        }
+    }
+    return bytes;
+}
+
+QString FromStoredUtf8(const char *data, qsizetype size)
+{
+    QString text;
+    if (!data || size <= 0)
+        return text;
+    text.reserve(size);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            text += QChar(lead);
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            c = lead & 0x1f;
+            least = 0x80;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            c = lead & 0x0f;
+            least = 0x800;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            c = lead & 0x07;
+            least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (int k = 1; valid && k < length; ++k) {
+            if ((bytes[i + k] & 0xc0) != 0x80)
+                valid = false;
+            else
+                c = (c << 6) | (bytes[i + k] & 0x3f);
+        }
+        if (!valid || c < least || c > 0x10ffff) {
+            // One replacement per byte that starts no sequence.
+            text += QChar(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+        } else {
+            text += QChar(char16_t(c));
+        }
+        i += length;
+    }
+    return text;
 }
 
 QByteArray Utf16LeBytes(const QString &units)

@@ -117,6 +117,14 @@ private:
     bool m_active = false;
 };
 
+// Text as it is bound to and read from SQLite: UTF-8 that we convert
+// ourselves, so the engine takes no leading U+FEFF for a byte-order mark and
+// fuses no lone surrogate with the unit after it. A lone surrogate is written
+// as the three bytes of its own value, so every QString comes back unit for
+// unit; bytes that are no such sequence read as U+FFFD.
+QByteArray StoredUtf8(QStringView text);
+QString FromStoredUtf8(const char *data, qsizetype size);
+
 // The units of a QString as UTF-16LE bytes, and back (an odd last byte is dropped).
 QByteArray Utf16LeBytes(const QString &units);
 QString FromUtf16LeBytes(const void *data, int size);

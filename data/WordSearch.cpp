@@ -167,7 +167,7 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
         // No letter of the text has another case, so the pattern's match is
         // plain containment, which the stored UTF-8 answers without a
         // conversion per word.
-        const QByteArray needle = typed.toUtf8();
+        const QByteArray needle = StoredUtf8(typed);
         const std::string_view wanted(needle.constData(), size_t(needle.size()));
         while ((rc = postings.step()) == SQLITE_ROW) {
             const auto *data =
@@ -177,7 +177,7 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
                 continue;
             ++result.count;
             if (wantList)
-                result.list << QString::fromUtf8(word.data(), qsizetype(word.size()));
+                result.list << FromStoredUtf8(word.data(), qsizetype(word.size()));
         }
         if (rc != SQLITE_DONE) {
             m_error = m_db.errorText();
@@ -187,8 +187,7 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
     }
     QString foldedWord;
     while ((rc = postings.step()) == SQLITE_ROW) {
-        const auto *data = static_cast<const QChar *>(sqlite3_column_text16(postings.get(), 0));
-        const QStringView word(data, sqlite3_column_bytes16(postings.get(), 0) / 2);
+        const QString word = postings.text(0);
         foldedWord.resize(word.size());
         for (qsizetype i = 0; i < word.size(); ++i)
             foldedWord[i] = QChar(FoldCase(word[i].unicode()));
@@ -196,7 +195,7 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
             continue;
         ++result.count;
         if (wantList && word.contains(typed))
-            result.list << word.toString();
+            result.list << word;
     }
     if (rc != SQLITE_DONE) {
         m_error = m_db.errorText();

@@ -28,6 +28,25 @@ class TestWordSearch : public QObject
         QVERIFY(fixture.insert(table, QVariantList{QVariant()} + other));
     }
 
+    // Fills cy with the idioms and searches them with the index and without.
+    static void searchIdioms(DataFixture &fixture, const QStringList &idioms, const QString &typed,
+                             qint64 count, const QStringList &list)
+    {
+        for (const QString &idiom : idioms)
+            QVERIFY(fixture.insert(QStringLiteral("cy"), {idiom, QStringLiteral("x")}));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        for (bool useIndex : {true, false}) {
+            WordSearch search(SearchTable::Idioms);
+            QVERIFY(search.open(fixture.path()));
+            search.setUseIndex(useIndex);
+            QCOMPARE(search.count(typed), std::optional<std::int64_t>(count));
+            const auto result = search.search(typed);
+            QVERIFY(result);
+            QCOMPARE(result->count, count);
+            QCOMPARE(result->list, list);
+        }
+    }
+
 private slots:
     void jetPattern_data()
     {
@@ -210,20 +229,62 @@ private slots:
         QFETCH(qint64, count);
         QFETCH(QStringList, list);
         DataFixture fixture;
-        for (const QString &word :
-             {QStringLiteral("STRAẞE"), QStringLiteral("straße"), QString(QChar(0x1f88))})
-            QVERIFY(fixture.insert(QStringLiteral("cy"), {word, QStringLiteral("x")}));
-        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
-        for (bool useIndex : {true, false}) {
-            WordSearch idioms(SearchTable::Idioms);
-            QVERIFY(idioms.open(fixture.path()));
-            idioms.setUseIndex(useIndex);
-            QCOMPARE(idioms.count(typed), std::optional<std::int64_t>(count));
-            const auto result = idioms.search(typed);
-            QVERIFY(result);
-            QCOMPARE(result->count, count);
-            QCOMPARE(result->list, list);
-        }
+        searchIdioms(fixture,
+                     {QStringLiteral("STRAẞE"), QStringLiteral("straße"), QString(QChar(0x1f88))},
+                     typed, count, list);
+    }
+
+    // A leading U+FEFF and half a surrogate pair are text like any other: the
+    // index, the scan and a data view's finds all compare the units given.
+    void textIsTakenAsGiven_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        const QChar high(0xd840);
+        const QChar low(0xdc00);
+        QTest::newRow("byte-order mark")
+            << QString(QChar(0xfeff)) << QStringList{QStringLiteral("\ufeff前")};
+        QTest::newRow("byte-order mark and a character")
+            << QStringLiteral("\ufeff前") << QStringList{QStringLiteral("\ufeff前")};
+        QTest::newRow("high half")
+            << QString(high)
+            << QStringList{QStringLiteral("𠀀子"), QString(high) + QStringLiteral("x")};
+        QTest::newRow("low half") << QString(low) << QStringList{QStringLiteral("𠀀子")};
+        QTest::newRow("high half, then a letter")
+            << QString(high) + QStringLiteral("x")
+            << QStringList{QString(high) + QStringLiteral("x")};
+        QTest::newRow("whole pair") << QStringLiteral("𠀀") << QStringList{QStringLiteral("𠀀子")};
+    }
+    void textIsTakenAsGiven()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        DataFixture fixture;
+        searchIdioms(fixture,
+                     {QStringLiteral("𠀀子"), QString(QChar(0xd840)) + QStringLiteral("x"),
+                      QStringLiteral("\ufeff前"), QStringLiteral("前"), QStringLiteral("子")},
+                     typed, found.size(), found);
+        if (QTest::currentTestFailed())
+            return;
+        // The view's three ways to find: the kept table, SQL over a table
+        // with a condition, the rows of a query.
+        DataView view;
+        QVERIFY(view.setDatabaseName(fixture.path()));
+        const auto find = [&view, &typed] {
+            QStringList texts;
+            if (!view.refresh())
+                return QStringList{view.errorText()};
+            for (bool ok = view.findFirst(QStringLiteral("name"), typed); ok;
+                 ok = view.findNext(QStringLiteral("name"), typed))
+                texts << *view.field(0);
+            return texts;
+        };
+        view.setRecordSource(QStringLiteral("cy"));
+        QCOMPARE(find(), found);
+        view.setRecordSource(QStringLiteral("cy"), QStringLiteral("rowid > 0"), {});
+        QCOMPARE(find(), found);
+        view.setRecordSource(QStringLiteral("SELECT name FROM cy"), {});
+        QCOMPARE(find(), found);
     }
 
     void indexFollowsRebuildAndWorksWithoutOne()
