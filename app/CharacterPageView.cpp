@@ -152,18 +152,29 @@ void CharacterPageView::Build()
     }
 }
 
-bool CharacterPageView::BindDataViews(const QString &path, QStringList *errors)
+bool CharacterPageView::BindDataViews(const QString &path, QList<DatabaseFailure> *failures)
 {
+    const auto note = [failures](const DataView &view) {
+        if (failures && !failures->contains(view.failure()))
+            failures->append(view.failure());
+    };
     bool allOpen = true;
     for (DataView *view : {&Data1, &Data5}) {
         if (!view->setDatabaseName(path)) {
             allOpen = false;
-            if (errors && !errors->contains(view->errorText()))
-                errors->append(view->errorText());
+            note(*view);
         }
     }
+    // A file that opens but cannot serve its table (no zi, a damaged page) is
+    // reported here too, not first at a lookup that would pass it for "not found".
     Data1.setRecordSource(Schema::kCharacters);
-    return Data1.refresh() && allOpen;
+    if (!Data1.isOpen())
+        return false;
+    if (!Data1.refresh()) {
+        note(Data1);
+        return false;
+    }
+    return allOpen;
 }
 
 bool CharacterPageView::LookupPickedCharacter(const QString &picked)

@@ -27,10 +27,11 @@ public:
                       QWidget *parent = nullptr);
     ~CharacterPageView() override;
 
-    // Opens both views on data.db; the engine's message of each failure that
-    // is not already in *errors is appended. Data1 is left on the whole of zi,
-    // its first record current, so browsing works before the first lookup.
-    bool BindDataViews(const QString &path, QStringList *errors);
+    // Opens both views on data.db; each failure not already in *failures is
+    // appended, a table Data1 cannot read included.
+    // Data1 is left on the whole of zi, its first record current, so browsing
+    // works before the first lookup.
+    bool BindDataViews(const QString &path, QList<DatabaseFailure> *failures);
 
     // The finders' lookup of a picked character; true when it was found.
     bool LookupPickedCharacter(const QString &picked);

@@ -279,9 +279,9 @@ QString Form1::databasePath() const
 bool Form1::BindDataViews()
 {
     const QString path = databasePath();
-    bool allOpen = characterPage_->BindDataViews(path, &databaseErrors_);
-    allOpen = idiomPage_->BindDataViews(path, &databaseErrors_) && allOpen;
-    allOpen = wordPage_->BindDataViews(path, &databaseErrors_) && allOpen;
+    bool allOpen = characterPage_->BindDataViews(path, &databaseFailures_);
+    allOpen = idiomPage_->BindDataViews(path, &databaseFailures_) && allOpen;
+    allOpen = wordPage_->BindDataViews(path, &databaseFailures_) && allOpen;
     return allOpen;
 }
 
@@ -319,22 +319,23 @@ void Form1::showEvent(QShowEvent *event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    // The views report a database they could not open once the window is up;
-    // one message for the file, not one per view.
-    if (!databaseErrors_.isEmpty())
+    // The views report a database they could not open or read once the window
+    // is up; one message per cause, not one per view.
+    if (!databaseFailures_.isEmpty())
         QTimer::singleShot(0, this, &Form1::ReportDatabaseErrors);
 }
 
 void Form1::ReportDatabaseErrors()
 {
     // The engine speaks English: its words and the file it was given go to
-    // the detail, beneath a sentence the user can read.
-    const QStringList errors = std::exchange(databaseErrors_, {});
-    messages_->show(
-        QStringLiteral("无法打开词典数据库 data.db，字、词语和成语都将查不到。"), windowTitle(),
-        MessageIcon::Error, MessageButtons::Ok,
-        QDir::toNativeSeparators(QDir(programDirectory_).filePath(QStringLiteral("data.db"))) +
-            QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
+    // the detail, beneath a sentence the user can read that says the cause.
+    const QList<DatabaseFailure> failures = std::exchange(databaseFailures_, {});
+    for (const DatabaseFailure &failure : failures)
+        messages_->show(
+            DatabaseFaultMessage(failure.fault), windowTitle(), MessageIcon::Error,
+            MessageButtons::Ok,
+            QDir::toNativeSeparators(QDir(programDirectory_).filePath(QStringLiteral("data.db"))) +
+                QLatin1Char('\n') + failure.detail);
 }
 
 void Form1::paintEvent(QPaintEvent *event)

@@ -86,7 +86,7 @@ private:
     MessageInterface *messages_ = nullptr;
     std::function<void(const QUrl &)> openUrl_;
     QPointer<Form4> splash_;
-    QStringList databaseErrors_;
+    QList<DatabaseFailure> databaseFailures_;
     bool shownOnce_ = false;
 
     // The frame.

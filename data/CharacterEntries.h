@@ -18,6 +18,7 @@ struct CharacterEntryTexts {
 
 // Sets `zi` on table zi, refreshes it and gathers the entries of `character`,
 // at most `limit` records (0: all). The view is left on the last record
-// gathered. nullopt when the table cannot be read; *error then says why.
+// gathered. nullopt when the table cannot be read, also when a find or a read
+// fails after some entries were found; *error and the view's fault() say why.
 std::optional<CharacterEntryTexts> CharacterEntries(DataView &zi, const QString &character,
                                                     int limit = 0, QString *error = nullptr);

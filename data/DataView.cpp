@@ -53,9 +53,15 @@ bool DataView::setDatabaseName(const QString &path)
     m_position = -1;
     m_deleted = false;
     m_editMode = EditMode::None;
-    m_error.clear();
-    m_errorCode = SQLITE_OK;
-    return m_db.open(path, &m_error);
+    m_path = path;
+    clearFault();
+    QString error;
+    if (!m_db.open(path, &error)) {
+        failWith(FaultOfSqliteCode(m_db.errorCode()), error);
+        m_errorCode = m_db.errorCode();
+        return false;
+    }
+    return true;
 }
 
 QString DataView::errorText() const
@@ -71,6 +77,26 @@ int DataView::errorCode() const
 bool DataView::isOpen() const
 {
     return bool(m_db);
+}
+
+bool DataView::failed() const
+{
+    return m_fault != DatabaseFault::None;
+}
+
+DatabaseFault DataView::fault() const
+{
+    return m_fault;
+}
+
+DatabaseFailure DataView::failure() const
+{
+    return {m_fault, m_error};
+}
+
+bool DataView::hasRecordSet() const
+{
+    return m_kind != SourceKind::None;
 }
 
 void DataView::setRecordSource(const QString &tableName)
@@ -95,23 +121,48 @@ void DataView::setRecordSource(const QString &sql, const QVariantList &params)
     m_pendingParams = params;
 }
 
-bool DataView::fail(const QString &message)
+bool DataView::fail(const QString &message) const
 {
     m_error = message;
     m_errorCode = SQLITE_OK;
     return false;
 }
 
-bool DataView::failFromDb()
+bool DataView::failWith(DatabaseFault fault, const QString &message) const
+{
+    m_fault = fault == DatabaseFault::None ? DatabaseFault::Other : fault;
+    m_error = message;
+    m_errorCode = SQLITE_OK;
+    return false;
+}
+
+bool DataView::failFromDb() const
 {
     return failFromDb(m_db.errorText());
 }
 
-bool DataView::failFromDb(const QString &message)
+bool DataView::failFromDb(const QString &message) const
 {
-    m_error = message;
-    m_errorCode = m_db ? sqlite3_extended_errcode(m_db.get()) : SQLITE_ERROR;
+    const int code = m_db ? sqlite3_extended_errcode(m_db.get()) : SQLITE_ERROR;
+    failWith(FaultOfSqliteCode(code), message);
+    m_errorCode = code;
     return false;
+}
+
+// Stored texts are whole UTF-16 units: half of one means the value was damaged,
+// and reading the rest would pass a cut text for the whole.
+void DataView::failOddLength(int column) const
+{
+    failWith(DatabaseFault::Damaged,
+             QStringLiteral("The stored text in field %1 of record %2 has an odd number of bytes.")
+                 .arg(m_columns[column].name)
+                 .arg(m_position + 1));
+}
+
+// errorText() keeps the last message: it only means something after a failure.
+void DataView::clearFault() const
+{
+    m_fault = DatabaseFault::None;
 }
 
 bool DataView::loadColumns(const QString &table)
@@ -121,14 +172,19 @@ bool DataView::loadColumns(const QString &table)
     if (!info.prepare(m_db.get(), QStringLiteral("SELECT name, type FROM pragma_table_info(?)")))
         return failFromDb();
     info.bindText(1, table);
-    while (info.step() == SQLITE_ROW) {
+    int rc;
+    while ((rc = info.step()) == SQLITE_ROW) {
         Column column;
         column.name = info.text(0);
         column.isBlob = info.text(1).contains(QLatin1String("BLOB"), Qt::CaseInsensitive);
         m_columns.push_back(column);
     }
+    if (rc != SQLITE_DONE) {
+        m_columns.clear();
+        return failFromDb();
+    }
     if (m_columns.empty())
-        return fail(QStringLiteral("no such table: %1").arg(table));
+        return failWith(DatabaseFault::Incomplete, QStringLiteral("no such table: %1").arg(table));
     return true;
 }
 
@@ -143,8 +199,18 @@ bool DataView::refresh()
     m_wholeTable = false;
     m_position = -1;
     m_deleted = false;
+    clearFault();
+    // A file that could not be opened before (locked, missing) is tried again.
+    if (!m_db && !m_path.isEmpty()) {
+        QString error;
+        if (!m_db.open(m_path, &error)) {
+            failWith(FaultOfSqliteCode(m_db.errorCode()), error);
+            m_errorCode = m_db.errorCode();
+            return false;
+        }
+    }
     if (!m_db)
-        return fail(QStringLiteral("The database is not open."));
+        return failWith(DatabaseFault::Missing, QStringLiteral("The database is not open."));
 
     SqliteStatement statement;
     if (m_pendingKind == SourceKind::Table) {
@@ -208,7 +274,7 @@ bool DataView::refresh()
         }
         m_table.clear();
     } else {
-        return fail(QStringLiteral("The view has no record source."));
+        return failWith(DatabaseFault::Other, QStringLiteral("The view has no record source."));
     }
     m_kind = m_pendingKind;
     m_readField.resize(m_columns.size());
@@ -315,11 +381,12 @@ bool DataView::findNext(const QString &field, const QString &text)
 bool DataView::findFrom(int start, const QString &field, const QString &text)
 {
     m_noMatch = true;
+    clearFault();
     const int column = columnIndex(field);
     if (m_kind == SourceKind::None)
-        return fail(QStringLiteral("The view has no record set."));
+        return failWith(DatabaseFault::Other, QStringLiteral("The view has no record set."));
     if (column < 0)
-        return fail(QStringLiteral("No such field: %1").arg(field));
+        return failWith(DatabaseFault::Incomplete, QStringLiteral("No such field: %1").arg(field));
     const int count = recordCount();
     if (start >= count)
         return false;
@@ -373,6 +440,8 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
             value = readTableField(column);
             m_position = saved;
             m_deleted = savedDeleted;
+            if (failed())
+                return false;
         } else {
             const QVariant &stored = m_rows[i][column];
             if (stored.isValid())
@@ -495,6 +564,7 @@ std::optional<QString> DataView::field(const QString &name) const
 
 std::optional<QString> DataView::field(int ordinal) const
 {
+    clearFault();
     if (ordinal < 0 || ordinal >= int(m_columns.size()))
         return std::nullopt;
     if (m_editMode != EditMode::None && m_pending[ordinal]) {
@@ -512,6 +582,10 @@ std::optional<QString> DataView::field(int ordinal) const
     const QVariant &stored = m_rows[m_position][ordinal];
     if (!stored.isValid())
         return std::nullopt;
+    if (stored.typeId() == QMetaType::QByteArray && stored.toByteArray().size() % 2 != 0) {
+        failOddLength(ordinal);
+        return std::nullopt;
+    }
     return DecodeStored(stored);
 }
 
@@ -520,16 +594,27 @@ std::optional<QString> DataView::readTableField(int column) const
     SqliteStatement &read = m_readField[column];
     if (!read && !read.prepare(m_db.get(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                .arg(QuoteIdentifier(m_columns[column].name),
-                                                    QuoteIdentifier(m_table))))
+                                                    QuoteIdentifier(m_table)))) {
+        failFromDb();
         return std::nullopt;
+    }
     read.bindInt64(1, m_rowIds[m_position]);
     std::optional<QString> result;
-    if (read.step() == SQLITE_ROW && !read.isNull(0)) {
-        if (sqlite3_column_type(read.get(), 0) == SQLITE_BLOB)
-            result = FromUtf16LeBytes(sqlite3_column_blob(read.get(), 0),
-                                      sqlite3_column_bytes(read.get(), 0));
-        else
+    // A record another connection deleted since the refresh has no value; any
+    // other outcome than a row or none is the file's failure.
+    const int rc = read.step();
+    if (rc == SQLITE_ROW && !read.isNull(0)) {
+        if (sqlite3_column_type(read.get(), 0) == SQLITE_BLOB) {
+            const int bytes = sqlite3_column_bytes(read.get(), 0);
+            if (bytes % 2 == 0)
+                result = FromUtf16LeBytes(sqlite3_column_blob(read.get(), 0), bytes);
+            else
+                failOddLength(column);
+        } else {
             result = read.text(0);
+        }
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        failFromDb();
     }
     read.reset();
     return result;
@@ -574,6 +659,7 @@ void DataView::cancelUpdate()
 
 bool DataView::update()
 {
+    clearFault();
     if (m_editMode == EditMode::None)
         return fail(QStringLiteral("Update without edit or add."));
     if (m_editMode == EditMode::Edit && !hasCurrentRecord())
@@ -642,6 +728,7 @@ bool DataView::update()
 
 bool DataView::remove()
 {
+    clearFault();
     if (m_kind != SourceKind::Table)
         return fail(QStringLiteral("The record set cannot be changed."));
     if (!hasCurrentRecord())

@@ -2,6 +2,7 @@
 // a current record, with the navigation and editing that the windows rely on.
 #pragma once
 
+#include "data/DatabaseFault.h"
 #include "data/SqliteHandle.h"
 
 #include <QString>
@@ -41,6 +42,10 @@
 // (eof). An empty set is at bof and eof at once. After remove() there is no
 // current record until the next move; moveNext() then reaches the record that
 // followed the deleted one.
+//
+// A file that cannot serve a request (locked by another program, damaged, a
+// table gone) is a failure, never an empty answer: failed() tells it apart
+// from a find without a match or a field without a value.
 class DataView
 {
 public:
@@ -50,7 +55,9 @@ public:
     DataView &operator=(const DataView &) = delete;
 
     // Opens an existing file for reading and writing (never creates one).
-    // On failure the view stays closed and errorText() holds the engine's message.
+    // On failure the view stays closed and errorText() holds the engine's
+    // message; the view stays bound to the path, and the next refresh() tries
+    // to open it again (a lock released, the file put back).
     bool setDatabaseName(const QString &path);
     QString errorText() const;
     // The engine's extended result code of the last failure that came from
@@ -59,6 +66,16 @@ public:
     // (no current record, no such field ...).
     int errorCode() const;
     bool isOpen() const;
+
+    // True when the last open, refresh, find, field read or write could not be
+    // carried out: the file failed (fault() says how) or the view had no
+    // record set to search. Finding nothing or reading a NULL is no failure.
+    bool failed() const;
+    DatabaseFault fault() const;
+    // The failure as a window reports it: the cause and errorText().
+    DatabaseFailure failure() const;
+    // A refresh has given the view a record set.
+    bool hasRecordSet() const;
 
     void setRecordSource(const QString &tableName);
     void setRecordSource(const QString &tableName, const QString &condition,
@@ -70,7 +87,8 @@ public:
     bool refresh();
 
     // Containment: the field's text holds `text` as an exact run of units.
-    // A failed find sets noMatch() and leaves the current record where it was.
+    // A find that fails or finds nothing sets noMatch() and leaves the current
+    // record where it was; only failed() tells the two apart.
     bool findFirst(const QString &field, const QString &text);
     bool findNext(const QString &field, const QString &text);
     bool noMatch() const;
@@ -91,9 +109,9 @@ public:
     bool moveTo(int position);
 
     QStringList fieldNames() const;
-    // nullopt when there is no current record, no such field or the value is
-    // NULL. BLOBs come back as their UTF-16LE units, unit for unit; numbers as
-    // their decimal text.
+    // nullopt when there is no current record, no such field, the value is
+    // NULL or the read failed (then failed() is true). BLOBs come back as their
+    // UTF-16LE units, unit for unit; numbers as their decimal text.
     std::optional<QString> field(const QString &name) const;
     std::optional<QString> field(int ordinal) const;
 
@@ -118,9 +136,12 @@ private:
     enum class SourceKind { None, Table, Query };
     enum class EditMode { None, Edit, Add };
 
-    bool fail(const QString &message);
-    bool failFromDb();
-    bool failFromDb(const QString &message);
+    bool fail(const QString &message) const;
+    bool failWith(DatabaseFault fault, const QString &message) const;
+    bool failFromDb() const;
+    bool failFromDb(const QString &message) const;
+    void clearFault() const;
+    void failOddLength(int column) const;
     bool loadColumns(const QString &table);
     int columnIndex(const QString &name) const;
     std::optional<QString> readTableField(int column) const;
@@ -145,8 +166,11 @@ private:
     };
 
     SqliteDb m_db;
-    QString m_error;
-    int m_errorCode = SQLITE_OK;
+    QString m_path;
+    // Reads are const; what they leave behind is the view's last outcome.
+    mutable QString m_error;
+    mutable int m_errorCode = SQLITE_OK;
+    mutable DatabaseFault m_fault = DatabaseFault::None;
     mutable SqliteStatement m_dataVersion;
     KeptTable m_kept;
 

@@ -105,6 +105,23 @@ bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
         if (error)
             *error =
                 db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        m_openFailure = db ? sqlite3_errcode(db) : rc;
+        sqlite3_close_v2(db);
+        return false;
+    }
+    // The engine opens lazily: a file that is no database, or one locked
+    // against reading, would only fail at the first query. Reading the schema
+    // here reports it where the file is opened. The wait for a lock is short:
+    // a writer's commit takes milliseconds, while a lock held for long would
+    // only freeze whoever opens (a window at its start) before the same report.
+    sqlite3_busy_timeout(db, 100);
+    const bool readable = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                                       nullptr) == SQLITE_OK &&
+                          RegisterJetLike(db);
+    if (!readable) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        m_openFailure = sqlite3_errcode(db);
         sqlite3_close_v2(db);
         return false;
     }
@@ -112,17 +129,6 @@ bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
     // moment: a writer (or a reader, during another's commit) waits up to two
     // seconds before it gives up as busy.
     sqlite3_busy_timeout(db, 2000);
-    // The engine opens lazily: a file that is no database, or one locked
-    // against reading, would only fail at the first query. Reading the schema
-    // here reports it where the file is opened.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
-            SQLITE_OK ||
-        !RegisterJetLike(db)) {
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        return false;
-    }
     // A confirmed edit must survive a crash or a power cut. The rollback
     // journal keeps every write atomic (a killed writer leaves a journal that
     // the next opener plays back) and needs no side files for mere reading,
@@ -135,6 +141,7 @@ bool SqliteDb::open(const QString &path, QString *error, OpenMode mode)
     // stays in WAL, which with EXTRA is just as safe.
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", nullptr, nullptr,
                  nullptr);
+    m_openFailure = SQLITE_OK;
     m_db = db;
     return true;
 }
@@ -184,6 +191,11 @@ bool SqliteTransaction::commit(QString *error)
 QString SqliteDb::errorText() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+int SqliteDb::errorCode() const
+{
+    return m_db ? sqlite3_extended_errcode(m_db) : m_openFailure;
 }
 
 QByteArray StoredUtf8(QStringView text)

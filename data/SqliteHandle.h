@@ -81,7 +81,7 @@ public:
 
     // Opens a database file for reading and writing, with jet_like
     // registered. On failure (no such file, not a database, locked) the handle
-    // stays empty and *error holds the engine's message.
+    // stays empty, *error holds the engine's message and errorCode() its code.
     bool open(const QString &path, QString *error, OpenMode mode = OpenMode::Existing);
     // Closes the connection (once the last statement on it is finalized).
     void close();
@@ -90,9 +90,12 @@ public:
     bool exec(const char *sql);
     bool exec(const QString &sql);
     QString errorText() const;
+    // The engine's result code for the last failure, that of a failed open included.
+    int errorCode() const;
 
 private:
     sqlite3 *m_db = nullptr;
+    int m_openFailure = SQLITE_OK;
 };
 
 // A write transaction that rolls back unless committed: every way out of a

@@ -33,6 +33,8 @@ public:
     // has one, else scans.
     bool open(const QString &path);
     QString errorText() const;
+    // The engine's result code of a failed open (see SqliteDb::errorCode).
+    int errorCode() const { return m_db.errorCode(); }
     bool usesIndex() const { return m_hasIndex; }
     // Scan even when an index exists (for comparing the two).
     void setUseIndex(bool use) { m_useIndex = use; }

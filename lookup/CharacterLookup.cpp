@@ -50,12 +50,22 @@ bool CharacterLookup::LookupPickedCharacter(const QString &picked)
     return Search(picked);
 }
 
+void CharacterLookup::ShowDatabaseFault(const DataView &view, const QString &title)
+{
+    messages_.show(DatabaseFaultMessage(view.fault()), title, MessageIcon::Error,
+                   MessageButtons::Ok, view.errorText());
+}
+
 bool CharacterLookup::Search(const QString &character)
 {
-    // A table that cannot be read counts as no match: without a database every
-    // lookup ends here.
+    // A file that cannot serve the lookup says so: neither "not found" nor the
+    // entries gathered before the failure would be true.
     const auto entries = CharacterEntries(data1_, character, kMaxEntries);
-    if (!entries || entries->texts.isEmpty()) {
+    if (!entries) {
+        ShowDatabaseFault(data1_, kSearchTitle);
+        return false;
+    }
+    if (entries->texts.isEmpty()) {
         messages_.show(QStringLiteral("没有找你所要查找的字！"), kSearchTitle,
                        MessageIcon::Warning);
         return false;
@@ -102,9 +112,13 @@ void CharacterLookup::RadicalStep(const QString &character)
                            {character});
     const bool positioned = data5_.refresh() && data5_.moveFirst();
     const auto radical = positioned ? data5_.field(Schema::kRadicalOrdinal) : std::nullopt;
+    const bool radicalRead = !data5_.failed();
     const auto outside = positioned ? data5_.field(Schema::kOutsideStrokesOrdinal) : std::nullopt;
     page_.setCode(RadicalField, radical ? ScrambleRadical(*radical) : QString());
     page_.setCode(OutsideStrokesField, outside ? ScrambleRadical(*outside) : QString());
+    // Empty boxes would say the character has no radical data.
+    if (!radicalRead || data5_.failed())
+        ShowDatabaseFault(data5_, kSearchTitle);
 }
 
 void CharacterLookup::WubiStep(const QString &character)
@@ -135,17 +149,40 @@ QString CharacterLookup::RecordCharacter() const
 
 void CharacterLookup::Step(bool forward)
 {
+    // A view without a record set (the file could not be read at start, or at
+    // the last lookup) takes the table again before the walk: "end of the
+    // dictionary" would otherwise stand for a file that failed.
+    if (!data1_.hasRecordSet()) {
+        data1_.setRecordSource(Schema::kCharacters);
+        if (!data1_.refresh()) {
+            ShowDatabaseFault(data1_, kBrowseTitle);
+            return;
+        }
+    }
     // A failed move is skipped; the edge test decides. Past an edge the view stays
     // there, so the opposite step lands on the first or last record.
     const auto move = [&] { forward ? data1_.moveNext() : data1_.movePrevious(); };
-    const auto atEdge = [&] { return !data1_.isOpen() || (forward ? data1_.eof() : data1_.bof()); };
+    const auto atEdge = [&] { return forward ? data1_.eof() : data1_.bof(); };
 
     // The other entries of the character in view that stand right beside it are
     // passed over, so each press shows another character in either direction.
     const QString leaving = RecordCharacter();
+    if (data1_.failed()) {
+        ShowDatabaseFault(data1_, kBrowseTitle);
+        return;
+    }
     move();
-    while (!leaving.isEmpty() && !atEdge() && RecordCharacter() == leaving)
+    QString reachedCharacter;
+    while (!atEdge()) {
+        reachedCharacter = RecordCharacter();
+        if (data1_.failed()) {
+            ShowDatabaseFault(data1_, kBrowseTitle);
+            return;
+        }
+        if (leaving.isEmpty() || reachedCharacter != leaving)
+            break;
         move();
+    }
     if (atEdge()) {
         if (forward)
             messages_.show(QStringLiteral("已到字典的结尾处！"), kBrowseTitle, MessageIcon::Error);
@@ -154,7 +191,7 @@ void CharacterLookup::Step(bool forward)
         return;
     }
     const int reached = data1_.position();
-    LookupCharacter(RecordCharacter());
+    LookupCharacter(reachedCharacter);
     // The lookup leaves the view on the last entry it gathered, which for a
     // character with several readings may stand far ahead in the table; the
     // walk goes on from the record this step reached instead.

@@ -47,6 +47,7 @@ public:
 
 private:
     bool Search(const QString &character);
+    void ShowDatabaseFault(const DataView &view, const QString &title);
     void TotalStrokeStep(const QString &character);
     void AreaPositionStep(const QString &character);
     void RadicalStep(const QString &character);

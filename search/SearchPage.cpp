@@ -153,18 +153,18 @@ void SearchPage::Build()
             &SearchPage::ShowChosen);
 }
 
-bool SearchPage::BindDataViews(const QString &path, QStringList *errors)
+bool SearchPage::BindDataViews(const QString &path, QList<DatabaseFailure> *failures)
 {
     bool allOpen = true;
-    const auto note = [&](const QString &error) {
+    const auto note = [&](const DatabaseFailure &failure) {
         allOpen = false;
-        if (errors && !errors->contains(error))
-            errors->append(error);
+        if (failures && !failures->contains(failure))
+            failures->append(failure);
     };
     if (!view_.setDatabaseName(path))
-        note(view_.errorText());
+        note(view_.failure());
     if (!search_.open(path))
-        note(search_.errorText());
+        note({FaultOfSqliteCode(search_.errorCode()), search_.errorText()});
     return allOpen;
 }
 

@@ -31,7 +31,7 @@ public:
 
     // Opens the page's view and search on data.db; the engine's message of a
     // failure that is not already in *errors is appended.
-    bool BindDataViews(const QString &path, QStringList *errors);
+    bool BindDataViews(const QString &path, QList<DatabaseFailure> *failures);
 
     // The view the chosen record is read through (Data3 on the word page,
     // Data2 on the idiom page).

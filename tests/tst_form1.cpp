@@ -175,12 +175,12 @@ private slots:
     {
         QTemporaryDir empty;
         Window w(empty.path());
-        // One report, after the window is up: a Chinese sentence that names
-        // the file, with the file's place and the engine's words beneath it.
+        // One report for the four views, after the window is up: a Chinese
+        // sentence that names the file and the cause, with the file's place and
+        // the engine's words beneath it. A lookup says the same, not "not found".
         QTRY_COMPARE(w.messages.messages.size(), 1);
         const RecordedMessage report = w.messages.messages.front();
-        QVERIFY(report.text.contains(QStringLiteral("data.db")));
-        QVERIFY(report.text.contains(QStringLiteral("无法打开")));
+        QVERIFY(report.text.startsWith(QStringLiteral("找不到词典文件 data.db")));
         QVERIFY(!QString(report.text)
                      .remove(QStringLiteral("data.db"))
                      .contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!w.form->mask().isEmpty());
         w.typeAndPressEnter(QStringLiteral("啊"));
         QCOMPARE(w.messages.messages.size(), 2);
-        QCOMPARE(w.messages.messages.back().text, kNotFound);
+        QCOMPARE(w.messages.messages.back().text, w.messages.messages.front().text);
     }
 
     void qtSpeaksChineseWhateverTheDesktopLanguage()

@@ -270,7 +270,9 @@ private slots:
         QCOMPARE(bench.page.codes[TotalStrokesField], QStringLiteral("10"));
     }
 
-    void withoutDatabaseEveryLookupIsNotFound()
+    // Without data.db the lookup and both browsing buttons say that the file
+    // is missing: "not found" or "end of the dictionary" would be untrue.
+    void withoutDatabaseEveryLookupSaysSo()
     {
         DataView data1;
         DataView data5;
@@ -279,13 +281,20 @@ private slots:
         QVERIFY(!data1.setDatabaseName(QStringLiteral("/nonexistent/data.db")));
         CharacterLookup lookup(page, data1, data5, messages, Tables());
         lookup.LookupCharacter(QStringLiteral("啊"));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有找你所要查找的字！")});
-        QCOMPARE(page.codes, PageFields().codes);
-        // Both browsing buttons only show their messages.
         lookup.StepForward();
         lookup.StepBack();
-        QCOMPARE(messages.texts().mid(1), (QStringList{QStringLiteral("已到字典的结尾处！"),
-                                                       QStringLiteral("已到字典的起点处！")}));
+        QCOMPARE(messages.messages.size(), 3);
+        for (const RecordedMessage &m : messages.messages) {
+            QVERIFY2(m.text.startsWith(QStringLiteral("找不到词典文件 data.db")),
+                     qPrintable(m.text));
+            QVERIFY(m.detail.contains(QStringLiteral("unable to open")));
+            QCOMPARE(m.icon, MessageIcon::Error);
+        }
+        QCOMPARE(messages.messages[0].title, QStringLiteral("查询"));
+        QCOMPARE(messages.messages[1].title, QStringLiteral("查看"));
+        QCOMPARE(page.head, QStringLiteral("old head"));
+        QCOMPARE(page.entries, QStringLiteral("old entries"));
+        QCOMPARE(page.codes, PageFields().codes);
     }
 
     void codePanel()

@@ -69,7 +69,7 @@ int Entries(const QString &character, QTextStream &out, QTextStream &err)
     QString error;
     const auto entries = CharacterEntries(view, character, 0, &error);
     if (!entries) {
-        err << error << '\n';
+        err << "cannot read " << DatabasePath() << ": " << error << '\n';
         return kFailure;
     }
     int shown = 0;
