@@ -14,4 +14,6 @@ jobs=$(nproc)
   -DCMAKE_BUILD_TYPE=Debug -DTESLIVO_CONTENT_FROM="$root/build/content"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks inside third-party libraries only; a leak of ours still fails.
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
