@@ -14,19 +14,6 @@ QString QuoteIdentifier(const QString &name)
     return u'"' + quoted + u'"';
 }
 
-// A needle holding half a surrogate pair can match inside a pair of the
-// stored text, which no comparison of encoded bytes sees.
-bool HasLoneSurrogate(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 QString DecodeStored(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QByteArray) {
@@ -390,6 +377,8 @@ bool DataView::findFrom(int start, const QString &field, const QString &text)
     const int count = recordCount();
     if (start >= count)
         return false;
+    // A needle holding half a surrogate pair can match inside a pair of the
+    // stored text, which no comparison of encoded bytes sees.
     const bool byUnits = HasLoneSurrogate(text);
 
     if (m_kind == SourceKind::Table && m_wholeTable && !m_columns[column].isBlob &&

@@ -225,6 +225,17 @@ QByteArray StoredUtf8(QStringView text)
     return bytes;
 }
 
+bool HasLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QString FromStoredUtf8(const char *data, qsizetype size)
 {
     QString text;

@@ -127,6 +127,9 @@ private:
 // unit; bytes that are no such sequence read as U+FFFD.
 QByteArray StoredUtf8(QStringView text);
 QString FromStoredUtf8(const char *data, qsizetype size);
+// Half a surrogate pair without its other half; text without one is written
+// as standard UTF-8.
+bool HasLoneSurrogate(QStringView text);
 
 // The units of a QString as UTF-16LE bytes, and back (an odd last byte is dropped).
 QByteArray Utf16LeBytes(const QString &units);

@@ -8,6 +8,7 @@
 #include "tests/DataFixture.h"
 
 #include <QStringList>
+#include <array>
 
 namespace LookupFixture
 {
@@ -69,6 +70,27 @@ inline CodeTableLookups Tables()
     return {[](const QString &key) { return StrokeCountIn(kStrokes, key); },
             [](const QString &key) { return WubiCodeIn(kWubi1, kWubi2, key); }};
 }
+
+// The page as plain strings; each starts with a mark, so "unchanged" shows.
+struct PageFields : CharacterPage {
+    QString input;
+    QString head = QStringLiteral("old head");
+    QString entries = QStringLiteral("old entries");
+    QString word = QStringLiteral("old word");
+    QString idiom = QStringLiteral("old idiom");
+    std::array<QString, kCodeFieldCount> codes{QStringLiteral("old0"), QStringLiteral("old1"),
+                                               QStringLiteral("old2"), QStringLiteral("old3"),
+                                               QStringLiteral("old4")};
+    int focusCount = 0;
+
+    void setInputText(const QString &text) override { input = text; }
+    void focusInput() override { ++focusCount; }
+    void setHeadCharacter(const QString &text) override { head = text; }
+    void setEntryText(const QString &text) override { entries = text; }
+    void setWordInput(const QString &text) override { word = text; }
+    void setIdiomInput(const QString &text) override { idiom = text; }
+    void setCode(CodeField field, const QString &text) override { codes[field] = text; }
+};
 
 // The text of the entries as the page shows them, separators included.
 inline QString Joined(const QStringList &entries)

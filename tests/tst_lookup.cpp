@@ -17,27 +17,6 @@ namespace
 
 const QString kCRLF2 = QStringLiteral("\r\n\r\n");
 
-// The page as plain strings; each starts with a mark, so "unchanged" shows.
-struct PageFields : CharacterPage {
-    QString input;
-    QString head = QStringLiteral("old head");
-    QString entries = QStringLiteral("old entries");
-    QString word = QStringLiteral("old word");
-    QString idiom = QStringLiteral("old idiom");
-    std::array<QString, kCodeFieldCount> codes{QStringLiteral("old0"), QStringLiteral("old1"),
-                                               QStringLiteral("old2"), QStringLiteral("old3"),
-                                               QStringLiteral("old4")};
-    int focusCount = 0;
-
-    void setInputText(const QString &text) override { input = text; }
-    void focusInput() override { ++focusCount; }
-    void setHeadCharacter(const QString &text) override { head = text; }
-    void setEntryText(const QString &text) override { entries = text; }
-    void setWordInput(const QString &text) override { word = text; }
-    void setIdiomInput(const QString &text) override { idiom = text; }
-    void setCode(CodeField field, const QString &text) override { codes[field] = text; }
-};
-
 // One lookup set-up: fixture file, views bound to it, the page and the messages.
 struct Bench {
     DataFixture fixture;
