@@ -10,14 +10,12 @@ MediaSyllablePlayer::MediaSyllablePlayer(QObject *parent) : QObject(parent) {}
 
 MediaSyllablePlayer::~MediaSyllablePlayer() = default;
 
-bool MediaSyllablePlayer::play(const QString &path, QString *error)
+bool MediaSyllablePlayer::play(const QString &path)
 {
     // Without an output the engine would accept the file and stay silent.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        *error = QStringLiteral("这台电脑没有可用的音频输出设备。");
+    if (device.isNull())
         return false;
-    }
     if (!m_player) {
         m_player = new QMediaPlayer(this);
         m_output = new QAudioOutput(this);

@@ -20,7 +20,7 @@ public:
     explicit MediaSyllablePlayer(QObject *parent = nullptr);
     ~MediaSyllablePlayer() override;
 
-    bool play(const QString &path, QString *error) override;
+    bool play(const QString &path) override;
 
 private:
     QMediaPlayer *m_player = nullptr;

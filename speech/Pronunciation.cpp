@@ -19,8 +19,8 @@ Pronunciation::Pronunciation(QString voiceDirectory, SyllablePlayer &player,
     : m_voiceDirectory(std::move(voiceDirectory)), m_player(player), m_messages(messages)
 {
     m_player.setFailureHandler([this](const QString &reason) {
-        m_messages.show(QStringLiteral("读音无法播放。\n%1").arg(reason), kTitle,
-                        MessageIcon::Warning);
+        m_messages.show(QStringLiteral("读音无法播放。"), kTitle, MessageIcon::Warning,
+                        MessageButtons::Ok, reason);
     });
 }
 
@@ -40,9 +40,8 @@ bool Pronunciation::Speak(const QString &reading)
                         MessageIcon::Information);
         return false;
     }
-    QString reason;
-    if (!m_player.play(file, &reason)) {
-        m_messages.show(QStringLiteral("读音无法播放。\n%1").arg(reason), kTitle,
+    if (!m_player.play(file)) {
+        m_messages.show(QStringLiteral("读音无法播放：这台电脑没有可用的音频输出设备。"), kTitle,
                         MessageIcon::Warning);
         return false;
     }

@@ -12,12 +12,12 @@ class SyllablePlayer
 public:
     virtual ~SyllablePlayer() = default;
 
-    // Starts playing the file and returns at once; false with the reason in
-    // *error when it cannot start (no audio device).
-    virtual bool play(const QString &path, QString *error) = 0;
+    // Starts playing the file and returns at once; false when the machine
+    // has no audio output to play it on.
+    virtual bool play(const QString &path) = 0;
 
     // Told of a failure that shows only after the start (a file the decoder
-    // refuses, a device that goes away), with the engine's reason.
+    // refuses, a device that goes away), in the engine's words.
     void setFailureHandler(std::function<void(const QString &)> handler)
     {
         m_failureHandler = std::move(handler);

@@ -21,14 +21,12 @@ class NotingPlayer : public SyllablePlayer
 {
 public:
     QStringList played;
-    QString refusal; // not empty: play() fails with this reason
+    bool noOutput = false;
 
-    bool play(const QString &path, QString *error) override
+    bool play(const QString &path) override
     {
-        if (!refusal.isEmpty()) {
-            *error = refusal;
+        if (noOutput)
             return false;
-        }
         played << path;
         return true;
     }
@@ -125,18 +123,19 @@ private slots:
         MessageRecorder messages;
         Pronunciation pronunciation(voice.dir.path(), player, messages);
 
-        player.refusal = QStringLiteral("这台电脑没有可用的音频输出设备。");
+        player.noOutput = true;
         QVERIFY(!pronunciation.Speak(QStringLiteral("gōng")));
-        QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.messages.last().text.startsWith(QStringLiteral("读音无法播放。")));
-        QVERIFY(messages.messages.last().text.contains(player.refusal));
+        QVERIFY(player.played.isEmpty());
+        QCOMPARE(messages.texts(),
+                 QStringList(QStringLiteral("读音无法播放：这台电脑没有可用的音频输出设备。")));
 
-        // A failure the engine reports after the start.
-        player.refusal.clear();
+        // A failure the engine reports after the start: its words go to the detail.
+        player.noOutput = false;
         QVERIFY(pronunciation.Speak(QStringLiteral("gōng")));
         player.failLater(QStringLiteral("Could not decode"));
         QCOMPARE(messages.messages.size(), 2);
-        QVERIFY(messages.messages.last().text.contains(QStringLiteral("Could not decode")));
+        QCOMPARE(messages.messages.last().text, QStringLiteral("读音无法播放。"));
+        QCOMPARE(messages.messages.last().detail, QStringLiteral("Could not decode"));
         QCOMPARE(messages.messages.last().icon, MessageIcon::Warning);
     }
 
@@ -152,7 +151,7 @@ private slots:
         Pronunciation pronunciation(voice.dir.path(), player, messages);
         QVERIFY(!pronunciation.Speak(QStringLiteral("gōng")));
         QCOMPARE(messages.texts(),
-                 QStringList(QStringLiteral("读音无法播放。\n这台电脑没有可用的音频输出设备。")));
+                 QStringList(QStringLiteral("读音无法播放：这台电脑没有可用的音频输出设备。")));
     }
 
     void readingsOfEntries_data()

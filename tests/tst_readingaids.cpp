@@ -30,7 +30,7 @@ class NotingPlayer : public SyllablePlayer
 {
 public:
     QStringList played;
-    bool play(const QString &path, QString *) override
+    bool play(const QString &path) override
     {
         played << QFileInfo(path).fileName();
         return true;
