@@ -1,5 +1,7 @@
 #include "app/CharacterPageView.h"
 
+#include "data/CharacterEntries.h"
+#include "data/CharacterReadings.h"
 #include "data/Schema.h"
 
 #include "widgets/ToneButton.h"
@@ -12,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -85,6 +88,10 @@ void CharacterPageView::Build()
     Text9 = NewTextBox(Frame1, QStringLiteral("Text9"), TwipsRect(150, 225, 8670, 780),
                        DesignFont(kHei, 24), false);
     SetBgrColor(Text9, QPalette::Text, kRed);
+    Text9->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text9, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        ShowReadingMenu(Text9->createStandardContextMenu(), Text9, at);
+    });
 
     Text2 = new EntryTextBox(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -94,6 +101,10 @@ void CharacterPageView::Build()
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setToolTip(QStringLiteral("试一试双击"));
     SetBgrColor(Text2, QPalette::Base, kPaperBack);
+    Text2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text2, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        ShowReadingMenu(Text2->createStandardContextMenu(at), Text2->viewport(), at);
+    });
     connect(Text2, &EntryTextBox::DblClick, this, [this] {
         lookup_->LookupClickedCharacter(Text2->toPlainText(), Text2->textCursor().selectionStart());
     });
@@ -159,7 +170,7 @@ bool CharacterPageView::BindDataViews(const QString &path, QList<DatabaseFailure
             failures->append(view.failure());
     };
     bool allOpen = true;
-    for (DataView *view : {&Data1, &Data5}) {
+    for (DataView *view : {&Data1, &Data5, &readingsView_}) {
         if (!view->setDatabaseName(path)) {
             allOpen = false;
             note(*view);
@@ -187,6 +198,42 @@ QString CharacterPageView::shownCharacter() const
     return Text9->text();
 }
 
+QStringList CharacterPageView::shownReadings()
+{
+    const QString character = shownCharacter();
+    if (character.isEmpty())
+        return {};
+    const auto entries = CharacterEntries(readingsView_, character);
+    return entries ? CharacterReadings(character, entries->texts) : QStringList();
+}
+
+void CharacterPageView::ShowReadingMenu(QMenu *menu, QWidget *box, const QPoint &at)
+{
+    // The character's own items come first, above the box's usual ones.
+    QAction *first = menu->actions().value(0);
+    const QStringList readings = shownReadings();
+    QList<QAction *> own;
+    for (const QString &reading : readings) {
+        auto *speak = new QAction(QStringLiteral("朗读 %1").arg(reading), menu);
+        connect(speak, &QAction::triggered, this,
+                [this, reading] { emit readingRequested(reading); });
+        own << speak;
+    }
+    if (readings.isEmpty()) {
+        auto *speak = new QAction(QStringLiteral("朗读"), menu);
+        speak->setEnabled(false);
+        own << speak;
+    }
+    auto *strokes = new QAction(QStringLiteral("笔顺"), menu);
+    strokes->setEnabled(!shownCharacter().isEmpty());
+    connect(strokes, &QAction::triggered, this, &CharacterPageView::strokeOrderRequested);
+    own << strokes;
+    menu->insertActions(first, own);
+    menu->insertSeparator(first);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(box->mapToGlobal(at));
+}
+
 void CharacterPageView::focusInput()
 {
     Text1->setFocus();
@@ -200,6 +247,7 @@ void CharacterPageView::setInputText(const QString &text)
 void CharacterPageView::setHeadCharacter(const QString &text)
 {
     Text9->setText(text);
+    emit headCharacterChanged(text);
 }
 
 void CharacterPageView::setEntryText(const QString &text)

@@ -14,6 +14,7 @@
 class EntryTextBox;
 class InputBox;
 class MessageInterface;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class ToneButton;
@@ -38,6 +39,8 @@ public:
 
     // The character the page shows after a lookup; empty before any.
     QString shownCharacter() const;
+    // The readings of that character as its entries give them, in table order.
+    QStringList shownReadings();
 
     void focusInput() override;
 
@@ -52,6 +55,11 @@ signals:
     void pinyinFinderRequested();
     void radicalFinderRequested();
     void editorRequested();
+    // The context menu of the head character and the entry text.
+    void readingRequested(const QString &reading);
+    void strokeOrderRequested();
+    // The head character changed (a lookup or browsing).
+    void headCharacterChanged(const QString &character);
 
 private:
     // CharacterPage, on the controls.
@@ -63,8 +71,11 @@ private:
     void setCode(CodeField field, const QString &text) override;
 
     void Build();
+    void ShowReadingMenu(QMenu *menu, QWidget *box, const QPoint &at);
 
     std::unique_ptr<CharacterLookup> lookup_;
+    // Reads a character's readings without moving Data1, which browsing steps from.
+    DataView readingsView_;
 
     InputBox *Text1 = nullptr;
     ToneButton *toneButton2 = nullptr;

@@ -5,6 +5,9 @@
 #include "editor/Form6.h"
 #include "finders/Form2.h"
 #include "finders/Form3.h"
+#include "speech/MediaSyllablePlayer.h"
+#include "speech/Pronunciation.h"
+#include "strokes/StrokeOrderWindow.h"
 #include "widgets/ToneButton.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/CaptionFrame.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
@@ -72,6 +76,10 @@ void PlaceOnLine(QLabel *label, const QRect &place, int lineYTwips)
                        metrics.height());
 }
 
+// What start-up found beside the program, for whoever installs it:
+// QT_LOGGING_RULES="teslivo.startup.info=true".
+Q_LOGGING_CATEGORY(lcStartup, "teslivo.startup", QtWarningMsg)
+
 ClickLabel *NewLink(QWidget *parent, const QString &name, const QString &caption,
                     const QRect &place, int lineYTwips, const QString &toolTip)
 {
@@ -113,6 +121,13 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
     }
     characterPage_ = new CharacterPageView(
         *messages_, setup.tables ? *setup.tables : CodeTableLookups::embedded(), this);
+    SyllablePlayer *player = setup.player;
+    if (!player) {
+        ownPlayer_ = std::make_unique<MediaSyllablePlayer>();
+        player = ownPlayer_.get();
+    }
+    pronunciation_ = std::make_unique<Pronunciation>(
+        QDir(programDirectory_).filePath(QStringLiteral("voice")), *player, *messages_);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
@@ -122,6 +137,7 @@ Form1::Form1(Form1Setup setup, QWidget *parent)
     setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
 
     BuildFrame();
+    BuildReadingAids();
     Option1[0]->setChecked(true);
     Option1_Click(0);
 
@@ -264,11 +280,90 @@ void Form1::Form_Load(bool showSplash)
         ShowSplash();
         QCoreApplication::processEvents();
     }
-    BindDataViews();
+    const bool databaseOpen = BindDataViews();
     CutRoundedRegion();
     InstallTitleDrag();
     setWindowTitle(QStringLiteral("Teslivo(电子版)"));
     appendixPage_->OpenAppendixPage(QStringLiteral("hypy.htm"));
+    LogStartup(databaseOpen);
+}
+
+void Form1::LogStartup(bool databaseOpen)
+{
+    if (!lcStartup().isInfoEnabled())
+        return;
+    const QDir dir(programDirectory_);
+    qCInfo(lcStartup).noquote() << "data.db:" << dir.filePath(QStringLiteral("data.db"))
+                                << (databaseOpen ? QStringLiteral("open, %1 character entries")
+                                                       .arg(characterPage_->Data1.recordCount())
+                                                 : QStringLiteral("not open"));
+    const auto folder = [&](const QString &name, const QString &filter) {
+        const QDir sub(dir.filePath(name));
+        const auto files = sub.entryList({filter}, QDir::Files).size();
+        qCInfo(lcStartup).noquote()
+            << name + u'/' << sub.path()
+            << (sub.exists() ? QStringLiteral("%1 files").arg(files) : QStringLiteral("missing"));
+    };
+    folder(QStringLiteral("fulu"), QStringLiteral("*.htm"));
+    folder(QStringLiteral("voice"), QStringLiteral("*.mp3"));
+    folder(QStringLiteral("strokes"), QStringLiteral("*.json"));
+    qCInfo(lcStartup) << "started";
+}
+
+void Form1::BuildReadingAids()
+{
+    // Between the strip's separator and "关于".
+    speakButton = NewToneButton(Picture4, QStringLiteral("speakButton"), QStringLiteral("朗读"),
+                                TwipsRect(5820, 150, 780, 555));
+    speakButton->setToolTip(QStringLiteral("朗读这个字的第一个读音"));
+    strokeOrderButton = NewToneButton(Picture4, QStringLiteral("strokeOrderButton"),
+                                      QStringLiteral("笔顺"), TwipsRect(6660, 150, 780, 555));
+    strokeOrderButton->setToolTip(QStringLiteral("看这个字的笔顺"));
+    connect(speakButton, &ToneButton::Click, this, &Form1::SpeakShownCharacter);
+    connect(strokeOrderButton, &ToneButton::Click, this, &Form1::ShowStrokeOrder);
+    connect(characterPage_, &CharacterPageView::readingRequested, this,
+            [this](const QString &reading) { pronunciation_->Speak(reading); });
+    connect(characterPage_, &CharacterPageView::strokeOrderRequested, this,
+            &Form1::ShowStrokeOrder);
+    connect(characterPage_, &CharacterPageView::headCharacterChanged, this,
+            [this](const QString &character) {
+                if (strokeWindow_)
+                    strokeWindow_->showCharacter(character);
+            });
+}
+
+void Form1::SpeakShownCharacter()
+{
+    const QStringList readings = characterPage_->shownReadings();
+    if (readings.isEmpty())
+        pronunciation_->NothingToSpeak();
+    else
+        pronunciation_->Speak(readings.first());
+}
+
+StrokeOrderWindow *Form1::strokeOrderWindow() const
+{
+    return strokeWindow_;
+}
+
+void Form1::ShowStrokeOrder()
+{
+    // One window, kept on the character of the page until it is closed.
+    if (!strokeWindow_) {
+        strokeWindow_ = new StrokeOrderWindow(
+            QDir(programDirectory_).filePath(QStringLiteral("strokes")), this);
+        strokeWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the main window where the screen has room, else over its right edge.
+        QPoint place = geometry().topRight() + QPoint(8, 0);
+        if (const QScreen *screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            place.setX(qMin(place.x(), free.right() + 1 - strokeWindow_->frameGeometry().width()));
+        }
+        strokeWindow_->move(place);
+    }
+    strokeWindow_->showCharacter(characterPage_->shownCharacter());
+    strokeWindow_->show();
+    strokeWindow_->raise();
 }
 
 QString Form1::databasePath() const

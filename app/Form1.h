@@ -21,6 +21,9 @@ class AppendixPage;
 class CaptionFrame;
 class ClickLabel;
 class MessageInterface;
+class Pronunciation;
+class StrokeOrderWindow;
+class SyllablePlayer;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -39,6 +42,8 @@ struct Form1Setup {
     std::function<void(const QUrl &)> openUrl;
     // The splash window at start-up; tests of other things leave it out.
     bool showSplash = true;
+    // Empty: Qt Multimedia on the default audio output.
+    SyllablePlayer *player = nullptr;
 };
 
 class Form1 : public QWidget
@@ -62,6 +67,8 @@ public:
     CharacterPageView *characterPage() const { return characterPage_; }
     SearchPage *wordPage() const { return wordPage_; }
     SearchPage *idiomPage() const { return idiomPage_; }
+    // The stroke order window while it is open.
+    StrokeOrderWindow *strokeOrderWindow() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,6 +85,10 @@ private:
     template <typename Finder> void OpenFinder(Finder *finder);
     void OpenEditor();
     void OpenAddress(const QUrl &address);
+    void BuildReadingAids();
+    void SpeakShownCharacter();
+    void ShowStrokeOrder();
+    void LogStartup(bool databaseOpen);
 
     QString databasePath() const;
 
@@ -104,6 +115,12 @@ private:
     ClickLabel *Label3 = nullptr;
     ClickLabel *Label6 = nullptr;
     TitleDragFilter *titleDrag_ = nullptr;
+    // Beside "关于": hearing the first reading and the stroke order.
+    ToneButton *speakButton = nullptr;
+    ToneButton *strokeOrderButton = nullptr;
+    std::unique_ptr<SyllablePlayer> ownPlayer_;
+    std::unique_ptr<Pronunciation> pronunciation_;
+    QPointer<StrokeOrderWindow> strokeWindow_;
 
     CharacterPageView *characterPage_ = nullptr;
     AppendixPage *appendixPage_ = nullptr;

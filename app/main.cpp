@@ -1,6 +1,7 @@
 // Teslivo: a desktop Chinese dictionary.
 #include "app/Form1.h"
 #include "app/QtTranslations.h"
+#include "app/ShippingSettings.h"
 #include "widgets/ui/Artwork.h"
 #include "widgets/ui/Fonts.h"
 
@@ -10,7 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teslivo"));
-    QApplication::setDesktopFileName(QStringLiteral("teslivo"));
+    // The desktop matches the window to the installed entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(TESLIVO_APP_ID));
     InstallQtChineseTranslations(app);
     RegisterFontSubstitutions();
     QApplication::setWindowIcon(ProgramIcon());

@@ -6,8 +6,9 @@
 // opened afresh each time (".../first"). The word and idiom pages ("page/...")
 // are timed whole, offscreen, from the click of "查" to the written counter,
 // beside the same steps done the plain way: a LIKE scan for the count, another
-// for the list, the literal check and one list-box append per row. Ends with
-// one line per operation:
+// for the list, the literal check and one list-box append per row. The
+// toneless pinyin search is timed beside a scan that reads every record's
+// pinyin field. Ends with one line per operation:
 //   ratio NAME BASELINE_MEDIAN/OUR_MEDIAN
 //
 // Usage: teslivo-bench [data.db] [benchmark options]; without a path the
@@ -15,6 +16,7 @@
 #include "data/CharacterEntries.h"
 #include "data/DataView.h"
 #include "data/Messages.h"
+#include "data/PinyinIndex.h"
 #include "data/ScrambleText.h"
 #include "data/SqliteHandle.h"
 #include "data/WordSearch.h"
@@ -377,6 +379,37 @@ void RegisterPage(SearchTable table, const QString &typed)
     });
 }
 
+// The words or idioms read as the typed letters spell: through the index of
+// data.db beside a scan of the pinyin field.
+void RegisterPinyin(SearchTable table, const QString &typed)
+{
+    const bool words = table == SearchTable::Words;
+    const std::string name =
+        std::string(words ? "pinyin/words/" : "pinyin/idioms/") + typed.toStdString();
+    auto search = std::make_shared<PinyinSearch>(table);
+    auto scan = std::make_shared<PinyinSearch>(table);
+    if (!search->open(g_databasePath) || !scan->open(g_databasePath)) {
+        g_mismatch = true;
+        return;
+    }
+    scan->setUseIndex(false);
+    if (!search->usesIndex())
+        std::fprintf(stderr, "note: %s has no pinyin index; timing the scan\n",
+                     qPrintable(g_databasePath));
+    const auto ours = search->search(typed);
+    Report(words ? "pinyin words" : "pinyin idioms", typed,
+           ours && !ours->isEmpty() && ours == scan->search(typed));
+
+    benchmark::RegisterBenchmark((name + "/baseline").c_str(), [=](benchmark::State &state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(scan->search(typed));
+    });
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), [=](benchmark::State &state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(search->search(typed));
+    });
+}
+
 // Keeps the medians of the repeated runs for the closing ratio lines.
 class MedianReporter : public benchmark::ConsoleReporter
 {
@@ -430,6 +463,10 @@ int main(int argc, char **argv)
         RegisterPage(SearchTable::Words, QString::fromUtf8(typed));
     for (const char *typed : {"一", "一心", "自以为是"})
         RegisterPage(SearchTable::Idioms, QString::fromUtf8(typed));
+    for (const char *typed : {"zhongguo", "zhong1 guo2", "shishi", "gongzuo"})
+        RegisterPinyin(SearchTable::Words, QString::fromUtf8(typed));
+    for (const char *typed : {"yixinyiyi", "zi yi wei shi"})
+        RegisterPinyin(SearchTable::Idioms, QString::fromUtf8(typed));
     if (g_mismatch) {
         std::fprintf(stderr, "the results differ from the baseline; not timing\n");
         benchmark::ClearRegisteredBenchmarks();

@@ -11,11 +11,13 @@ shift || true
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsqlite3-dev libbenchmark-dev
   fonts-noto-cjk
   unicode-data rime-data-wubi rime-essay bzip2
   nodejs npm
   xvfb x11-utils imagemagick
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -102,7 +102,7 @@ const SearchPageTexts &TextsOf(SearchTable table)
 
 SearchPage::SearchPage(SearchTable table, MessageInterface &messages, QWidget *parent)
     : CaptionFrame(TextsOf(table).caption, parent), texts_(TextsOf(table)), messages_(messages),
-      search_(table)
+      search_(table), pinyin_(table)
 {
     setObjectName(texts_.frameName);
     Build();
@@ -165,6 +165,8 @@ bool SearchPage::BindDataViews(const QString &path, QList<DatabaseFailure> *fail
         note(view_.failure());
     if (!search_.open(path))
         note({FaultOfSqliteCode(search_.errorCode()), search_.errorText()});
+    if (!pinyin_.open(path))
+        note({FaultOfSqliteCode(pinyin_.errorCode()), pinyin_.errorText()});
     return allOpen;
 }
 
@@ -188,20 +190,31 @@ void SearchPage::Search()
         reportFailure(search_.errorText());
         return;
     }
+    // Words that hold the text come first; only where there are none is it
+    // read as pinyin (a text with hanzi or other signs reads as nothing).
+    QStringList rows = found->list;
+    if (rows.isEmpty()) {
+        const auto read = pinyin_.search(typed);
+        if (!read) {
+            reportFailure(pinyin_.errorText());
+            return;
+        }
+        rows = *read;
+    }
     // Nothing matches even under the pattern rules: the last result stays.
-    if (found->count == 0) {
+    if (found->count == 0 && rows.isEmpty()) {
         messages_.show(texts_.noMatch, kSearchTitle, MessageIcon::Warning);
         input_->clear();
         return;
     }
-    rows_->setStringList(found->list);
+    rows_->setStringList(rows);
     // Matched only through the pattern rules or letter case: the list is
     // empty and the counter keeps its last text.
-    if (found->list.isEmpty()) {
+    if (rows.isEmpty()) {
         messages_.show(texts_.notFound, QStringLiteral("未查到"), MessageIcon::Error);
         return;
     }
-    counter_->setText(QStringLiteral("1/%1").arg(found->list.size()));
+    counter_->setText(QStringLiteral("1/%1").arg(rows.size()));
     if (texts_.showsFirst)
         list_->setCurrentIndex(rows_->index(0));
 }

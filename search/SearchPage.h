@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/DataView.h"
+#include "data/PinyinIndex.h"
 #include "data/WordSearch.h"
 #include "widgets/ui/CaptionFrame.h"
 
@@ -41,7 +42,9 @@ public:
     void setInputText(const QString &text);
 
     // Searches the typed text and lists what contains it (SearchWords or
-    // SearchIdioms); the click of "查" and Enter in the input box.
+    // SearchIdioms); the click of "查" and Enter in the input box. Where no
+    // text holds it and its letters spell a reading ("zhongguo", "zhong1 guo2"),
+    // the list holds what is read that way.
     void Search();
     // Shows the chosen row and its place in the counter (ShowWord or
     // ShowIdiom); runs whenever the chosen row changes.
@@ -54,6 +57,7 @@ private:
     const SearchPageTexts &texts_;
     MessageInterface &messages_;
     WordSearch search_;
+    PinyinSearch pinyin_;
     DataView view_;
 
     QLineEdit *input_ = nullptr;

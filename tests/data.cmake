@@ -2,6 +2,7 @@
 teslivo_add_test(tst_dataview teslivo_data)
 teslivo_add_test(tst_codetables teslivo_data)
 teslivo_add_test(tst_wordsearch teslivo_data)
+teslivo_add_test(tst_pinyinsearch teslivo_data)
 # The query commands of teslivo-dict.
 teslivo_add_test(tst_dictqueries teslivo_content_builder)
 # Facts on the built tables and data.db.

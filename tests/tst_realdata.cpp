@@ -1,8 +1,9 @@
 // Facts on the built dictionary: the code tables compiled in, and data.db
-// beside the program with its search index.
+// beside the program with its search index and its pinyin index.
 #include "data/CodeTables.h"
 #include "data/DataView.h"
 #include "data/GbkCode.h"
+#include "data/PinyinIndex.h"
 #include "data/ScrambleText.h"
 #include "data/WordSearch.h"
 
@@ -87,6 +88,37 @@ private slots:
         QCOMPARE(fromIndex->count, fromScan->count);
         QCOMPARE(fromIndex->list, fromScan->list);
         QCOMPARE(indexed.count(typed), std::optional<std::int64_t>(fromScan->count));
+    }
+
+    // The pinyin index the builder makes lists what reading every pinyin field lists.
+    void pinyinIndexAgreesWithScan_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("among");
+        QTest::newRow("word, toneless")
+            << int(SearchTable::Words) << QStringLiteral("zhongguo") << QStringLiteral("中国");
+        QTest::newRow("word, tones")
+            << int(SearchTable::Words) << QStringLiteral("zhong1 guo2") << QStringLiteral("中国");
+        QTest::newRow("idiom") << int(SearchTable::Idioms) << QStringLiteral("yixinyiyi")
+                               << QStringLiteral("一心一意");
+    }
+    void pinyinIndexAgreesWithScan()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, typed);
+        QFETCH(QString, among);
+        if (!QFileInfo::exists(databasePath()))
+            QSKIP("the build has not made data.db yet");
+        PinyinSearch indexed{SearchTable(table)}, scanned{SearchTable(table)};
+        QVERIFY(indexed.open(databasePath()));
+        QVERIFY(scanned.open(databasePath()));
+        QVERIFY(indexed.usesIndex());
+        scanned.setUseIndex(false);
+        const auto fromIndex = indexed.search(typed);
+        QVERIFY(fromIndex);
+        QVERIFY2(fromIndex->contains(among), qPrintable(fromIndex->join(u' ')));
+        QCOMPARE(fromIndex, scanned.search(typed));
     }
 };
 

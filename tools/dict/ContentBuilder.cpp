@@ -1,5 +1,6 @@
 #include "tools/dict/ContentBuilder.h"
 
+#include "data/PinyinIndex.h"
 #include "data/Schema.h"
 #include "data/ScrambleText.h"
 #include "data/SearchIndex.h"
@@ -831,7 +832,7 @@ bool WriteDatabase(const ContentRecords &records, const QString &path, QString *
         }
     }
 
-    if (!BuildSearchIndexes(db.get(), error))
+    if (!BuildSearchIndexes(db.get(), error) || !BuildPinyinIndex(db.get(), error))
         return false;
     if (!db.exec("COMMIT")) {
         *error = SqliteError(db, "cannot commit the records");
