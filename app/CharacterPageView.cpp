@@ -198,20 +198,23 @@ QString CharacterPageView::shownCharacter() const
     return Text9->text();
 }
 
-QStringList CharacterPageView::shownReadings()
+std::optional<QStringList> CharacterPageView::shownReadings()
 {
     const QString character = shownCharacter();
     if (character.isEmpty())
-        return {};
+        return QStringList();
     const auto entries = CharacterEntries(readingsView_, character);
-    return entries ? CharacterReadings(character, entries->texts) : QStringList();
+    if (!entries)
+        return std::nullopt;
+    return CharacterReadings(character, entries->texts);
 }
 
 void CharacterPageView::ShowReadingMenu(QMenu *menu, QWidget *box, const QPoint &at)
 {
     // The character's own items come first, above the box's usual ones.
     QAction *first = menu->actions().value(0);
-    const QStringList readings = shownReadings();
+    // A file that fails leaves nothing to read here; the button says why.
+    const QStringList readings = shownReadings().value_or(QStringList());
     QList<QAction *> own;
     for (const QString &reading : readings) {
         auto *speak = new QAction(QStringLiteral("朗读 %1").arg(reading), menu);

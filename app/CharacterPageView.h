@@ -39,8 +39,11 @@ public:
 
     // The character the page shows after a lookup; empty before any.
     QString shownCharacter() const;
-    // The readings of that character as its entries give them, in table order.
-    QStringList shownReadings();
+    // The readings of that character as its entries give them, in table
+    // order; none before a lookup. No result when data.db fails to give the
+    // entries; readingsFailure() then says how.
+    std::optional<QStringList> shownReadings();
+    DatabaseFailure readingsFailure() const { return readingsView_.failure(); }
 
     void focusInput() override;
 

@@ -334,11 +334,16 @@ void Form1::BuildReadingAids()
 
 void Form1::SpeakShownCharacter()
 {
-    const QStringList readings = characterPage_->shownReadings();
-    if (readings.isEmpty())
+    const auto readings = characterPage_->shownReadings();
+    if (!readings) {
+        const DatabaseFailure failure = characterPage_->readingsFailure();
+        messages_->show(DatabaseFaultMessage(failure.fault), QStringLiteral("朗读"),
+                        MessageIcon::Error, MessageButtons::Ok, failure.detail);
+    } else if (readings->isEmpty()) {
         pronunciation_->NothingToSpeak();
-    else
-        pronunciation_->Speak(readings.first());
+    } else {
+        pronunciation_->Speak(readings->first());
+    }
 }
 
 StrokeOrderWindow *Form1::strokeOrderWindow() const

@@ -3,6 +3,7 @@
 // menu of the head character and the entry text, and the stroke order window
 // following the character page.
 #include "app/Form1.h"
+#include "data/DatabaseFault.h"
 #include "speech/SyllablePlayer.h"
 #include "strokes/StrokeOrderWindow.h"
 #include "tests/LookupFixture.h"
@@ -156,6 +157,23 @@ private slots:
         w.lookUp(QStringLiteral("啊"));
         w.click(QStringLiteral("speakButton"));
         QCOMPARE(w.player.played, QStringList(QStringLiteral("a1.mp3")));
+    }
+
+    void aFailingFileIsSaidSo()
+    {
+        // Entries that cannot be read are a fault of the file, not "nothing
+        // looked up yet", and nothing is played.
+        Window w;
+        w.lookUp(QStringLiteral("啊"));
+        QVERIFY(w.fixture.exec("DROP TABLE zi"));
+        w.click(QStringLiteral("speakButton"));
+        QCOMPARE(w.messages.messages.size(), 1);
+        const RecordedMessage said = w.messages.messages.first();
+        QCOMPARE(said.title, QStringLiteral("朗读"));
+        QCOMPARE(said.icon, MessageIcon::Error);
+        QCOMPARE(said.text, DatabaseFaultMessage(DatabaseFault::Incomplete));
+        QVERIFY(said.detail.contains(QStringLiteral("zi")));
+        QVERIFY(w.player.played.isEmpty());
     }
 
     void readingsLeaveBrowsingAlone()
