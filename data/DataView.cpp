@@ -2,6 +2,8 @@
 
 #include "data/SearchIndex.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace
@@ -32,6 +34,8 @@ bool DataView::setDatabaseName(const QString &path)
 {
     m_readField.clear();
     m_dataVersion = SqliteStatement();
+    m_query = SqliteStatement();
+    m_querySql.clear();
     dropKept();
     m_kind = SourceKind::None;
     m_rowIds.clear();
@@ -236,22 +240,29 @@ bool DataView::refresh()
         m_wholeTable = wholeTable;
         m_table = m_pendingTable;
     } else if (m_pendingKind == SourceKind::Query) {
-        if (!statement.prepare(m_db.get(), m_pendingSql))
-            return failFromDb();
+        // A page shows record after record through the same query; only its
+        // parameters change, so the statement is prepared once. Between
+        // refreshes it stays reset, holding no lock.
+        if (!m_query || m_querySql != m_pendingSql) {
+            m_querySql.clear();
+            if (!m_query.prepare(m_db.get(), m_pendingSql))
+                return failFromDb();
+            m_querySql = m_pendingSql;
+        }
+        const auto resetQuery = qScopeGuard([this] { m_query.reset(); });
         for (int i = 0; i < m_pendingParams.size(); ++i)
-            statement.bind(i + 1, m_pendingParams.at(i));
-        const int columns = sqlite3_column_count(statement.get());
+            m_query.bind(i + 1, m_pendingParams.at(i));
+        const int columns = sqlite3_column_count(m_query.get());
         for (int c = 0; c < columns; ++c) {
-            const auto *name =
-                static_cast<const QChar *>(sqlite3_column_name16(statement.get(), c));
+            const auto *name = static_cast<const QChar *>(sqlite3_column_name16(m_query.get(), c));
             m_columns.push_back({name ? QString(name) : QString(), false});
         }
         int rc;
-        while ((rc = statement.step()) == SQLITE_ROW) {
+        while ((rc = m_query.step()) == SQLITE_ROW) {
             std::vector<QVariant> row;
             row.reserve(columns);
             for (int c = 0; c < columns; ++c)
-                row.push_back(statement.value(c));
+                row.push_back(m_query.value(c));
             m_rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE) {

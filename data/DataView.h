@@ -172,6 +172,8 @@ private:
     mutable int m_errorCode = SQLITE_OK;
     mutable DatabaseFault m_fault = DatabaseFault::None;
     mutable SqliteStatement m_dataVersion;
+    SqliteStatement m_query; // the last query source, prepared
+    QString m_querySql;
     KeptTable m_kept;
 
     SourceKind m_pendingKind = SourceKind::None;

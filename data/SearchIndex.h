@@ -9,11 +9,12 @@
 // the record's row id and a copy of its text, and a table
 //     search_counts(tab TEXT, ch INTEGER, n INTEGER, PRIMARY KEY(tab, ch))
 // with the number of postings of each unit. A record can only contain T if its
-// postings hold every folded unit of T, so a search reads the postings of T's
-// rarest unit (one contiguous range of the primary key, in row-id order, with
-// the text alongside) and checks each candidate with the same matcher as the
-// scan. Texts that hold pattern characters (* ? # [) do not reduce to
-// containment and fall back to the scan; a lone "]" is a plain character.
+// postings hold every folded unit of T, so a search walks the postings of T's
+// rarest unit (in row-id order, with the text alongside) and checks each
+// candidate with the same matcher as the scan. WordSearch reads a table's
+// postings into memory once and again after each write to the file. Texts
+// that hold pattern characters (* ? # [) do not reduce to containment and fall
+// back to the scan; a lone "]" is a plain character.
 #pragma once
 
 #include <QString>

@@ -2,9 +2,8 @@
 
 #include "data/JetPattern.h"
 
+#include <algorithm>
 #include <limits>
-#include <string_view>
-#include <vector>
 
 namespace
 {
@@ -63,6 +62,9 @@ WordSearch::WordSearch(SearchTable table) : m_table(table) {}
 bool WordSearch::open(const QString &path)
 {
     m_hasIndex = false;
+    m_postings = {};
+    m_postingsVersion.reset();
+    m_dataVersion = SqliteStatement();
     if (!m_db.open(path, &m_error))
         return false;
     SqliteStatement probe;
@@ -139,55 +141,35 @@ std::optional<SearchResult> WordSearch::scan(const QString &typed, bool wantList
 
 std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantList)
 {
-    const QString table = TableName(m_table);
-    const QString folded = Folded(typed);
-
-    // Every candidate must hold each folded unit of the text: walk the
-    // postings of the rarest one.
-    const auto rarestOrError = rarestUnit(folded);
-    if (!rarestOrError)
+    if (!loadPostings())
         return std::nullopt;
-    const auto [rarest, fewest] = *rarestOrError;
-    if (fewest == 0)
-        return SearchResult{};
+    if (!m_inMemory)
+        return scan(typed, wantList);
+    const QString folded = Folded(typed);
+    // Every record that holds the text holds each of its folded units: the
+    // rarest unit's postings are the candidates.
+    const std::vector<std::uint32_t> &candidates = rarestSlots(folded);
     // A one-unit text is contained in exactly the records posted under it.
     if (!wantList && folded.size() == 1)
-        return SearchResult{fewest, {}};
+        return SearchResult{std::int64_t(candidates.size()), {}};
 
-    SqliteStatement postings;
-    const QString sql = QStringLiteral("SELECT word FROM %1_search WHERE ch = ? ORDER BY rid");
-    if (!postings.prepare(m_db.get(), sql.arg(table))) {
-        m_error = m_db.errorText();
-        return std::nullopt;
-    }
-    postings.bindInt64(1, rarest);
     SearchResult result;
-    int rc;
     if (IsCaseless(typed)) {
         // No letter of the text has another case, so the pattern's match is
-        // plain containment, which the stored UTF-8 answers without a
-        // conversion per word.
-        const QByteArray needle = StoredUtf8(typed);
-        const std::string_view wanted(needle.constData(), size_t(needle.size()));
-        while ((rc = postings.step()) == SQLITE_ROW) {
-            const auto *data =
-                reinterpret_cast<const char *>(sqlite3_column_text(postings.get(), 0));
-            const std::string_view word(data, size_t(sqlite3_column_bytes(postings.get(), 0)));
-            if (word.find(wanted) == std::string_view::npos)
+        // plain containment.
+        for (std::uint32_t slot : candidates) {
+            const QStringView word = m_postings.text(slot);
+            if (!word.contains(typed))
                 continue;
             ++result.count;
             if (wantList)
-                result.list << FromStoredUtf8(word.data(), qsizetype(word.size()));
-        }
-        if (rc != SQLITE_DONE) {
-            m_error = m_db.errorText();
-            return std::nullopt;
+                result.list << word.toString();
         }
         return result;
     }
     QString foldedWord;
-    while ((rc = postings.step()) == SQLITE_ROW) {
-        const QString word = postings.text(0);
+    for (std::uint32_t slot : candidates) {
+        const QStringView word = m_postings.text(slot);
         foldedWord.resize(word.size());
         for (qsizetype i = 0; i < word.size(); ++i)
             foldedWord[i] = QChar(FoldCase(word[i].unicode()));
@@ -195,35 +177,106 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
             continue;
         ++result.count;
         if (wantList && word.contains(typed))
-            result.list << word;
-    }
-    if (rc != SQLITE_DONE) {
-        m_error = m_db.errorText();
-        return std::nullopt;
+            result.list << word.toString();
     }
     return result;
 }
 
-std::optional<WordSearch::Rarest> WordSearch::rarestUnit(const QString &folded)
+bool WordSearch::loadPostings()
 {
-    SqliteStatement counts;
-    if (!counts.prepare(m_db.get(),
-                        QStringLiteral("SELECT n FROM search_counts WHERE tab = ? AND ch = ?"))) {
+    // data_version changes when another connection commits; this one only reads.
+    if (!m_dataVersion &&
+        !m_dataVersion.prepare(m_db.get(), QStringLiteral("PRAGMA data_version"))) {
         m_error = m_db.errorText();
-        return std::nullopt;
+        return false;
     }
-    Rarest rarest{0, std::numeric_limits<std::int64_t>::max()};
+    const bool stepped = m_dataVersion.step() == SQLITE_ROW;
+    const std::int64_t current = m_dataVersion.int64(0);
+    m_dataVersion.reset();
+    if (!stepped) {
+        m_error = m_db.errorText();
+        return false;
+    }
+    if (m_postingsVersion == current)
+        return true;
+
+    // Row ids run from 1 with few gaps (the editor appends), so a vector
+    // indexed by row id finds a record's slot. Its size is bounded by that of
+    // the postings; a file with row ids sparser than that is scanned instead.
+    const QString table = TableName(m_table);
+    SqliteStatement size;
+    if (!size.prepare(m_db.get(), QStringLiteral("SELECT (SELECT max(rowid) FROM %1), (SELECT "
+                                                 "total(n) FROM search_counts WHERE tab = '%1')")
+                                      .arg(table)) ||
+        size.step() != SQLITE_ROW) {
+        m_error = m_db.errorText();
+        return false;
+    }
+    const std::int64_t lastRowid = size.int64(0);
+    const std::int64_t bound = 4 * size.int64(1) + 65536;
+    size.reset();
+    m_postings = {};
+    m_postingsVersion = current;
+    m_inMemory = lastRowid < bound;
+    if (!m_inMemory)
+        return true;
+
+    SqliteStatement read;
+    if (!read.prepare(
+            m_db.get(),
+            QStringLiteral("SELECT ch, rid, word FROM %1_search ORDER BY ch, rid").arg(table))) {
+        m_postingsVersion.reset();
+        m_error = m_db.errorText();
+        return false;
+    }
+    constexpr std::uint32_t kNoSlot = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> slotOf(std::size_t(std::max<std::int64_t>(lastRowid, 0) + 1),
+                                      kNoSlot);
+    Postings postings;
+    std::vector<std::uint32_t> *unitSlots = nullptr;
+    std::int64_t unit = -1;
+    int rc;
+    while ((rc = read.step()) == SQLITE_ROW) {
+        if (read.int64(0) != unit) {
+            unit = read.int64(0);
+            unitSlots = &postings.byUnit[char16_t(unit)];
+        }
+        const std::int64_t rowid = read.int64(1);
+        if (rowid < 0 || rowid > lastRowid) {
+            // An index that names records the table lacks: leave it to the scan.
+            m_inMemory = false;
+            return true;
+        }
+        std::uint32_t &slot = slotOf[std::size_t(rowid)];
+        if (slot == kNoSlot) {
+            slot = std::uint32_t(postings.rowids.size());
+            postings.rowids.push_back(rowid);
+            postings.texts += read.text(2);
+            postings.ends.push_back(std::uint32_t(postings.texts.size()));
+        }
+        unitSlots->push_back(slot);
+    }
+    if (rc != SQLITE_DONE) {
+        m_postingsVersion.reset();
+        m_error = m_db.errorText();
+        return false;
+    }
+    m_postings = std::move(postings);
+    return true;
+}
+
+const std::vector<std::uint32_t> &WordSearch::rarestSlots(QStringView folded) const
+{
+    static const std::vector<std::uint32_t> none;
+    const std::vector<std::uint32_t> *rarest = nullptr;
     for (QChar c : folded) {
-        counts.bindText(1, TableName(m_table));
-        counts.bindInt64(2, c.unicode());
-        const std::int64_t n = counts.step() == SQLITE_ROW ? counts.int64(0) : 0;
-        counts.reset();
-        if (n < rarest.postings)
-            rarest = {c.unicode(), n};
-        if (n == 0)
-            break;
+        const auto held = m_postings.byUnit.find(c.unicode());
+        if (held == m_postings.byUnit.end())
+            return none;
+        if (!rarest || held->second.size() < rarest->size())
+            rarest = &held->second;
     }
-    return rarest;
+    return rarest ? *rarest : none;
 }
 
 std::optional<WordSearch::Record> WordSearch::recordOf(const QString &text)
@@ -268,34 +321,19 @@ std::optional<WordSearch::Record> WordSearch::scannedRecord(const QString &text)
 
 std::optional<WordSearch::Record> WordSearch::indexedRecord(const QString &text)
 {
+    if (!loadPostings())
+        return std::nullopt;
+    if (!m_inMemory)
+        return scannedRecord(text);
     // Every record that holds the text is posted under each of its folded
     // units, so the rarest one's postings hold them all, in table order.
-    const auto rarest = rarestUnit(Folded(text));
-    if (!rarest)
-        return std::nullopt;
-    if (rarest->postings == 0)
-        return Record{};
-    SqliteStatement postings;
-    if (!postings.prepare(
-            m_db.get(), QStringLiteral("SELECT rid, word FROM %1_search WHERE ch = ? ORDER BY rid")
-                            .arg(TableName(m_table)))) {
-        m_error = m_db.errorText();
-        return std::nullopt;
-    }
-    postings.bindInt64(1, rarest->unit);
     Record firstContaining;
-    int rc;
-    while ((rc = postings.step()) == SQLITE_ROW) {
-        const auto *data = static_cast<const QChar *>(sqlite3_column_text16(postings.get(), 1));
-        const QStringView word(data, sqlite3_column_bytes16(postings.get(), 1) / 2);
+    for (std::uint32_t slot : rarestSlots(Folded(text))) {
+        const QStringView word = m_postings.text(slot);
         if (word == text)
-            return Record{postings.int64(0)};
+            return Record{m_postings.rowids[slot]};
         if (!firstContaining.rowid && word.contains(text))
-            firstContaining.rowid = postings.int64(0);
-    }
-    if (rc != SQLITE_DONE) {
-        m_error = m_db.errorText();
-        return std::nullopt;
+            firstContaining.rowid = m_postings.rowids[slot];
     }
     return firstContaining;
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 enum class SearchTable {
     Words,  // ci, field ciyu
@@ -55,19 +57,38 @@ private:
     std::optional<SearchResult> run(const QString &typed, bool wantList);
     std::optional<SearchResult> scan(const QString &typed, bool wantList);
     std::optional<SearchResult> indexed(const QString &typed, bool wantList);
-    // The folded unit of the text with the fewest postings, and their number
-    // (0 when some unit has none).
-    struct Rarest {
-        char16_t unit = 0;
-        std::int64_t postings = 0;
-    };
-    std::optional<Rarest> rarestUnit(const QString &folded);
     std::optional<Record> scannedRecord(const QString &text);
     std::optional<Record> indexedRecord(const QString &text);
+
+    // The file's search index, held in memory: a search walks one unit's
+    // postings without a query per row. Read on first use and read again once
+    // another connection (the editor's) has committed a write to the file.
+    struct Postings {
+        QString texts;                    // every indexed text, one after another
+        std::vector<std::uint32_t> ends;  // slot i: texts[ends[i - 1], ends[i])
+        std::vector<std::int64_t> rowids; // slot → the record's rowid
+        // folded unit → slots of the records that hold it, in table order
+        std::unordered_map<char16_t, std::vector<std::uint32_t>> byUnit;
+
+        QStringView text(std::uint32_t slot) const
+        {
+            const std::uint32_t begin = slot == 0 ? 0 : ends[slot - 1];
+            return QStringView(texts).sliced(begin, ends[slot] - begin);
+        }
+    };
+    bool loadPostings();
+    // The slots of the folded unit of the text that the fewest records hold;
+    // empty when some unit is held by none.
+    const std::vector<std::uint32_t> &rarestSlots(QStringView folded) const;
 
     SearchTable m_table;
     SqliteDb m_db;
     QString m_error;
     bool m_hasIndex = false;
     bool m_useIndex = true;
+    SqliteStatement m_dataVersion;
+    Postings m_postings;
+    bool m_inMemory = false; // false: the row ids are too sparse to hold, so scan
+    // PRAGMA data_version when m_postings was read; nullopt before the first read.
+    std::optional<std::int64_t> m_postingsVersion;
 };

@@ -311,7 +311,8 @@ private slots:
     }
 
     // Writes through a data view keep the index exact: after each one the
-    // indexed search and the scan list the same records for every text.
+    // indexed search and the scan list the same records for every text, also
+    // for a search that held the index in memory before the write.
     void indexFollowsWrites_data()
     {
         QTest::addColumn<QString>("table");
@@ -344,6 +345,17 @@ private slots:
         DataFixture fixture;
         fillWords(fixture, table);
         QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        const QStringList texts = {
+            QStringLiteral("空"), QStringLiteral("中"),   QStringLiteral("国"),
+            QStringLiteral("人"), QStringLiteral("民"),   QStringLiteral("abc"),
+            QStringLiteral("'"),  QStringLiteral("中国"), QStringLiteral("气")};
+        const SearchTable searched =
+            table == QStringLiteral("ci") ? SearchTable::Words : SearchTable::Idioms;
+        WordSearch indexed(searched);
+        QVERIFY(indexed.open(fixture.path()));
+        QVERIFY(indexed.usesIndex());
+        for (const QString &typed : texts)
+            QVERIFY(indexed.search(typed));
 
         const QString field =
             table == QStringLiteral("ci") ? QStringLiteral("ciyu") : QStringLiteral("name");
@@ -366,22 +378,16 @@ private slots:
             }
         }
 
-        const SearchTable searched =
-            table == QStringLiteral("ci") ? SearchTable::Words : SearchTable::Idioms;
-        WordSearch indexed(searched);
         WordSearch scanned(searched);
-        QVERIFY(indexed.open(fixture.path()) && scanned.open(fixture.path()));
-        QVERIFY(indexed.usesIndex());
+        QVERIFY(scanned.open(fixture.path()));
         scanned.setUseIndex(false);
-        for (const QString &typed :
-             {QStringLiteral("空"), QStringLiteral("中"), QStringLiteral("国"),
-              QStringLiteral("人"), QStringLiteral("民"), QStringLiteral("abc"),
-              QStringLiteral("'"), QStringLiteral("中国"), QStringLiteral("气")}) {
+        for (const QString &typed : texts) {
             const auto byIndex = indexed.search(typed);
             const auto byScan = scanned.search(typed);
             QVERIFY(byIndex && byScan);
             QCOMPARE(byIndex->count, byScan->count);
             QCOMPARE(byIndex->list, byScan->list);
+            QCOMPARE(indexed.recordOf(typed)->rowid, scanned.recordOf(typed)->rowid);
         }
         // The postings counts agree with the postings themselves.
         QCOMPARE(fixture.count(qPrintable(
@@ -390,6 +396,26 @@ private slots:
                          "count(*) FROM %1_search s WHERE s.ch = c.ch)")
                          .arg(table))),
                  0);
+    }
+
+    // Row ids far apart (set by hand, or negative) are not held in memory:
+    // such a file is scanned, with the same results.
+    void sparseRowIds()
+    {
+        DataFixture fixture;
+        fillWords(fixture, QStringLiteral("cy"));
+        QVERIFY(
+            fixture.exec("INSERT INTO cy(rowid, name, jieshi) VALUES (4000000000, '中华', 'x'), "
+                         "(-5, '华中', 'x')"));
+        QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        WordSearch search(SearchTable::Idioms);
+        QVERIFY(search.open(fixture.path()));
+        const auto found = search.search(QStringLiteral("中"));
+        QVERIFY2(found, qPrintable(search.errorText()));
+        QCOMPARE(found->list,
+                 (QStringList{"华中", "中国", "中国人", "国中", "中", "中 国", "[中]", "中华"}));
+        QCOMPARE(search.recordOf(QStringLiteral("中华"))->rowid,
+                 std::optional<std::int64_t>(4000000000));
     }
 
     void failsWithoutTheTable()
