@@ -311,6 +311,18 @@ private slots:
         QCOMPARE(view.recordCount(), 1);
         QVERIFY(view.remove());
         QCOMPARE(fixture.count("SELECT count(*) FROM ci"), 1);
+
+        // One query refreshed with other values reads afresh each time, and
+        // between refreshes it holds no lock that would stop a writer.
+        const QString wordOf = QStringLiteral("SELECT ciyu FROM ci WHERE rowid = ?");
+        const auto wordAt = [&](qint64 rowid) {
+            view.setRecordSource(wordOf, {rowid});
+            return view.refresh() && view.recordCount() == 1 ? view.field(0) : std::nullopt;
+        };
+        QCOMPARE(wordAt(2), QStringLiteral("中国"));
+        QVERIFY(fixture.exec("UPDATE ci SET ciyu = '美国' WHERE rowid = 2"));
+        QCOMPARE(wordAt(2), QStringLiteral("美国"));
+        QCOMPARE(wordAt(1), std::nullopt);
     }
 
     void failuresAreReported()
