@@ -175,46 +175,59 @@ void SearchPage::setInputText(const QString &text)
     input_->setText(text);
 }
 
+std::optional<SearchPage::Found> SearchPage::find(const QString &typed, QString *failure)
+{
+    const auto found = search_.search(typed);
+    if (!found) {
+        *failure = search_.errorText();
+        return std::nullopt;
+    }
+    // Words that hold the text come first; only where there are none is it
+    // read as pinyin (a text with hanzi or other signs reads as nothing).
+    if (!found->list.isEmpty())
+        return Found{found->list, true};
+    const auto read = pinyin_.search(typed);
+    if (!read) {
+        *failure = pinyin_.errorText();
+        return std::nullopt;
+    }
+    return Found{*read, found->count > 0 || !read->isEmpty()};
+}
+
 void SearchPage::Search()
 {
-    display_->clear();
     // The typed text exactly as it stands: blanks are part of it.
     const QString typed = input_->text();
+    QString failure;
+    const std::optional<Found> found = typed.isEmpty() ? std::nullopt : find(typed, &failure);
+    // The display empties before anything is said. A page that shows its
+    // first row at once writes that row over the old text instead: emptying
+    // it first would lay the display out twice.
+    if (!(found && !found->rows.isEmpty() && texts_.showsFirst))
+        display_->clear();
     if (typed.isEmpty()) {
         messages_.show(texts_.emptyInput, kSearchTitle, MessageIcon::Error);
         input_->setFocus();
         return;
     }
-    const auto found = search_.search(typed);
     if (!found) {
-        reportFailure(search_.errorText());
+        reportFailure(failure);
         return;
     }
-    // Words that hold the text come first; only where there are none is it
-    // read as pinyin (a text with hanzi or other signs reads as nothing).
-    QStringList rows = found->list;
-    if (rows.isEmpty()) {
-        const auto read = pinyin_.search(typed);
-        if (!read) {
-            reportFailure(pinyin_.errorText());
-            return;
-        }
-        rows = *read;
-    }
     // Nothing matches even under the pattern rules: the last result stays.
-    if (found->count == 0 && rows.isEmpty()) {
+    if (!found->matched) {
         messages_.show(texts_.noMatch, kSearchTitle, MessageIcon::Warning);
         input_->clear();
         return;
     }
-    rows_->setStringList(rows);
+    rows_->setStringList(found->rows);
     // Matched only through the pattern rules or letter case: the list is
     // empty and the counter keeps its last text.
-    if (rows.isEmpty()) {
+    if (found->rows.isEmpty()) {
         messages_.show(texts_.notFound, QStringLiteral("未查到"), MessageIcon::Error);
         return;
     }
-    counter_->setText(QStringLiteral("1/%1").arg(rows.size()));
+    counter_->setText(QStringLiteral("1/%1").arg(found->rows.size()));
     if (texts_.showsFirst)
         list_->setCurrentIndex(rows_->index(0));
 }
@@ -225,10 +238,14 @@ void SearchPage::ShowChosen()
     if (chosen.isEmpty())
         return;
     const QString word = chosen.front().data().toString();
-    if (word.isEmpty())
+    // A row that cannot be shown leaves no other row's text beside it.
+    if (word.isEmpty()) {
+        display_->clear();
         return;
+    }
     const auto record = search_.recordOf(word);
     if (!record) {
+        display_->clear();
         reportFailure(search_.errorText());
         return;
     }
@@ -239,6 +256,7 @@ void SearchPage::ShowChosen()
         view_.setRecordSource(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(texts_.table),
                               {qint64(*record->rowid)});
         if (!view_.refresh()) {
+            display_->clear();
             reportFailure(view_.errorText());
             return;
         }

@@ -11,6 +11,7 @@
 #include "widgets/ui/CaptionFrame.h"
 
 #include <memory>
+#include <optional>
 
 class MessageInterface;
 class QLineEdit;
@@ -51,7 +52,17 @@ public:
     void ShowChosen();
 
 private:
+    // What a search lists, and whether anything matched at all: a text that
+    // matches only under the pattern rules or in another letter case lists
+    // nothing.
+    struct Found {
+        QStringList rows;
+        bool matched = false;
+    };
+
     void Build();
+    // nullopt: data.db could not be read; *failure holds the engine's words.
+    std::optional<Found> find(const QString &typed, QString *failure);
     void reportFailure(const QString &engineText);
 
     const SearchPageTexts &texts_;

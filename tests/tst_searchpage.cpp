@@ -338,6 +338,21 @@ private slots:
         QCOMPARE(p.counter()->text(), QStringLiteral(" 1/%1").arg(many));
     }
 
+    // The table goes after a search: choosing another row says so and leaves
+    // no other row's text on display.
+    void unreadableChosenRowIsReported()
+    {
+        Page p(SearchTable::Idioms);
+        p.search(QStringLiteral("一"));
+        QVERIFY(!p.display()->toPlainText().isEmpty());
+        QVERIFY(p.fixture.exec("DROP TABLE cy"));
+        p.choose(2);
+        QCOMPARE(p.messages.messages.size(), 1);
+        QCOMPARE(p.messages.messages.front().text,
+                 QStringLiteral("读取词典数据库 data.db 时出错，无法查询。"));
+        QCOMPARE(p.display()->toPlainText(), QString());
+    }
+
     void unreadableDatabaseIsReported()
     {
         const Page p(SearchTable::Words, false);
