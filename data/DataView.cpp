@@ -1,5 +1,6 @@
 #include "data/DataView.h"
 
+#include "data/PinyinIndex.h"
 #include "data/SearchIndex.h"
 
 #include <QScopeGuard>
@@ -710,6 +711,7 @@ bool DataView::update()
         return failFromDb();
     const sqlite3_int64 changed = m_editMode == EditMode::Edit ? m_rowIds[m_position] : 0;
     SearchIndexUpdate searchIndex(m_db.get(), m_table, changed);
+    PinyinIndexUpdate pinyinIndex(m_db.get(), m_table, changed);
     if (write.step() != SQLITE_DONE)
         return failFromDb();
     if (m_editMode == EditMode::Edit && sqlite3_changes(m_db.get()) != 1)
@@ -717,7 +719,10 @@ bool DataView::update()
     const sqlite3_int64 added = sqlite3_last_insert_rowid(m_db.get());
     write.reset();
     QString error;
-    if (!searchIndex.apply(changed ? changed : added, &error) || !transaction.commit(&error))
+    // The pinyin index finds words through the containment index: that one first.
+    const sqlite3_int64 written = changed ? changed : added;
+    if (!searchIndex.apply(written, &error) || !pinyinIndex.apply(written, &error) ||
+        !transaction.commit(&error))
         return failFromDb(error);
     if (m_editMode == EditMode::Add)
         m_rowIds.push_back(added);
@@ -745,11 +750,13 @@ bool DataView::remove()
     if (!transaction.isActive())
         return failFromDb();
     SearchIndexUpdate searchIndex(m_db.get(), m_table, rowid);
+    PinyinIndexUpdate pinyinIndex(m_db.get(), m_table, rowid);
     if (erase.step() != SQLITE_DONE)
         return failFromDb();
     erase.reset();
     QString error;
-    if (!searchIndex.apply(rowid, &error) || !transaction.commit(&error))
+    if (!searchIndex.apply(rowid, &error) || !pinyinIndex.apply(rowid, &error) ||
+        !transaction.commit(&error))
         return failFromDb(error);
     m_rowIds.erase(m_rowIds.begin() + m_position);
     m_deleted = true;

@@ -1,5 +1,7 @@
 #include "data/PinyinIndex.h"
 
+#include "data/JetPattern.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -38,6 +40,26 @@ QString NumberedReading(const QList<ToneSyllable> &reading)
     for (const ToneSyllable &syllable : reading)
         parts << syllable.numbered();
     return parts.join(u' ');
+}
+
+// Posts one record under each of its readings.
+bool PostReadings(sqlite3 *db, const QString &table, sqlite3_int64 rowid,
+                  const QList<QList<ToneSyllable>> &readings)
+{
+    SqliteStatement insert;
+    if (!insert.prepare(db, QStringLiteral("INSERT OR IGNORE INTO pinyin_search(tab, letters, "
+                                           "rid, reading) VALUES (?, ?, ?, ?)")))
+        return false;
+    for (const QList<ToneSyllable> &reading : readings) {
+        insert.bindText(1, table);
+        insert.bindText(2, LettersOf(reading));
+        insert.bindInt64(3, rowid);
+        insert.bindText(4, NumberedReading(reading));
+        if (insert.step() != SQLITE_DONE)
+            return false;
+        insert.reset();
+    }
+    return true;
 }
 
 QList<ToneSyllable> ReadingOfNumbered(QStringView numbered)
@@ -159,6 +181,174 @@ bool BuildPinyinIndex(sqlite3 *db, QString *error)
     insert.reset();
     if (!Exec(db, "RELEASE build_pinyin_index"))
         return fail();
+    return true;
+}
+
+PinyinIndexUpdate::PinyinIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid)
+    : m_db(db)
+{
+    m_words = table.compare(QLatin1String("ci"), Qt::CaseInsensitive) == 0;
+    if (!m_words && table.compare(QLatin1String("cy"), Qt::CaseInsensitive) != 0)
+        return;
+    SqliteStatement probe;
+    if (!probe.prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                          "AND name IN ('pinyin_search', 'ci_search')"))) {
+        m_readFailed = true;
+        return;
+    }
+    int rc;
+    while ((rc = probe.step()) == SQLITE_ROW) {
+        (probe.text(0) == QLatin1String("pinyin_search") ? m_indexed : m_wordsIndexed) = true;
+    }
+    if (rc != SQLITE_DONE) {
+        m_readFailed = true;
+        return;
+    }
+    if (m_indexed && m_words && rowid != 0) {
+        const auto before = readWord(rowid);
+        m_readFailed = !before;
+        if (before)
+            m_before = *before;
+    }
+}
+
+std::optional<PinyinIndexUpdate::Word> PinyinIndexUpdate::readWord(sqlite3_int64 rowid) const
+{
+    SqliteStatement read;
+    if (!read.prepare(m_db, QStringLiteral("SELECT ciyu, pinyin FROM ci WHERE rowid = ?")))
+        return std::nullopt;
+    read.bindInt64(1, rowid);
+    const int rc = read.step();
+    Word word;
+    if (rc == SQLITE_DONE)
+        return word;
+    if (rc != SQLITE_ROW)
+        return std::nullopt;
+    // Only a word with both its text and a pinyin that reads is posted.
+    if (read.isNull(0) || read.isNull(1))
+        return word;
+    word.text = read.text(0);
+    word.reading = ReadingOfPinyinField(read.text(1));
+    return word;
+}
+
+std::optional<QList<PinyinIndexUpdate::Reading>>
+PinyinIndexUpdate::readingsOfWord(const QString &text) const
+{
+    // The containment index finds the words of a text among the postings of
+    // its first unit; without it every word is read.
+    SqliteStatement query;
+    const bool byIndex = m_wordsIndexed && !text.isEmpty();
+    if (!query.prepare(m_db, byIndex ? QStringLiteral("SELECT c.pinyin FROM ci_search s JOIN ci c "
+                                                      "ON c.rowid = s.rid WHERE s.ch = ? AND "
+                                                      "s.word = ? AND c.ciyu = ?3")
+                                     : QStringLiteral("SELECT pinyin FROM ci WHERE ciyu = ?3")))
+        return std::nullopt;
+    if (byIndex) {
+        query.bindInt64(1, FoldCase(text.front().unicode()));
+        query.bindText(2, text);
+    }
+    query.bindText(3, text);
+    QList<Reading> readings;
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        if (query.isNull(0))
+            continue;
+        const auto reading = ReadingOfPinyinField(query.text(0));
+        if (reading && !readings.contains(*reading))
+            readings.append(*reading);
+    }
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return readings;
+}
+
+bool PinyinIndexUpdate::postIdiom(sqlite3_int64 rowid, const QList<Reading> &readings) const
+{
+    SqliteStatement erase;
+    if (!erase.prepare(m_db,
+                       QStringLiteral("DELETE FROM pinyin_search WHERE tab = 'cy' AND rid = ?")))
+        return false;
+    erase.bindInt64(1, rowid);
+    return erase.step() == SQLITE_DONE && PostReadings(m_db, QStringLiteral("cy"), rowid, readings);
+}
+
+bool PinyinIndexUpdate::repostIdiom(sqlite3_int64 rowid) const
+{
+    SqliteStatement read;
+    if (!read.prepare(m_db, QStringLiteral("SELECT name FROM cy WHERE rowid = ?")))
+        return false;
+    read.bindInt64(1, rowid);
+    const int rc = read.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return false;
+    // A deleted idiom, or one without a name, is read as nothing.
+    QList<Reading> readings;
+    if (rc == SQLITE_ROW && !read.isNull(0)) {
+        const auto found = readingsOfWord(read.text(0));
+        if (!found)
+            return false;
+        readings = *found;
+    }
+    return postIdiom(rowid, readings);
+}
+
+bool PinyinIndexUpdate::repostIdiomsOf(const QString &text) const
+{
+    SqliteStatement idioms;
+    if (!idioms.prepare(m_db, QStringLiteral("SELECT rowid FROM cy WHERE name = ?")))
+        return false;
+    idioms.bindText(1, text);
+    std::vector<sqlite3_int64> rowids;
+    int rc;
+    while ((rc = idioms.step()) == SQLITE_ROW)
+        rowids.push_back(idioms.int64(0));
+    if (rc != SQLITE_DONE)
+        return false;
+    if (rowids.empty())
+        return true;
+    const auto readings = readingsOfWord(text);
+    if (!readings)
+        return false;
+    return std::all_of(rowids.begin(), rowids.end(),
+                       [&](sqlite3_int64 rowid) { return postIdiom(rowid, *readings); });
+}
+
+bool PinyinIndexUpdate::apply(sqlite3_int64 rowid, QString *error)
+{
+    const auto failed = [&] {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return false;
+    };
+    if (m_readFailed)
+        return failed();
+    if (!m_indexed)
+        return true;
+    if (!m_words)
+        return repostIdiom(rowid) || failed();
+
+    const auto after = readWord(rowid);
+    if (!after)
+        return failed();
+    SqliteStatement erase;
+    if (!erase.prepare(m_db, QStringLiteral("DELETE FROM pinyin_search WHERE tab = 'ci' AND "
+                                            "letters = ? AND rid = ?")))
+        return failed();
+    if (m_before.reading) {
+        erase.bindText(1, LettersOf(*m_before.reading));
+        erase.bindInt64(2, rowid);
+        if (erase.step() != SQLITE_DONE)
+            return failed();
+    }
+    if (after->text && after->reading &&
+        !PostReadings(m_db, QStringLiteral("ci"), rowid, {*after->reading}))
+        return failed();
+    // The idioms of the old text and of the new one are read as this word.
+    if (m_before.text && !repostIdiomsOf(*m_before.text))
+        return failed();
+    if (after->text && after->text != m_before.text && !repostIdiomsOf(*after->text))
+        return failed();
     return true;
 }
 

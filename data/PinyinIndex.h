@@ -8,7 +8,8 @@
 //                   PRIMARY KEY(tab, letters, rid, reading))
 // keyed by the toneless letters run together ("zhongguo"), with the reading
 // in numbered syllables ("zhong1 guo2"), so a search is one range of the key
-// and a read of each record found. A file without the index is scanned.
+// and a read of each record found. Writes through a data view keep it exact
+// (PinyinIndexUpdate). A file without the index is scanned.
 #pragma once
 
 #include "data/SqliteHandle.h"
@@ -26,6 +27,42 @@
 // (Re)creates the index from the current ci and cy, inside the caller's
 // transaction if there is one.
 bool BuildPinyinIndex(sqlite3 *db, QString *error);
+
+// Keeps the index exact across a write of one record, as SearchIndexUpdate
+// does for the containment index: make it before the write, call apply()
+// after it, inside the same transaction. A word's write also re-reads the
+// idioms of its old and new text, which are read as that word. Tables other
+// than ci and cy, and a file without the index, need nothing.
+class PinyinIndexUpdate
+{
+public:
+    // rowid: the record to be changed or deleted; 0 for a record yet to be added.
+    PinyinIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid);
+
+    // rowid: the record as it now stands (the added one's new row id).
+    bool apply(sqlite3_int64 rowid, QString *error);
+
+private:
+    using Reading = QList<ToneSyllable>;
+    struct Word {
+        std::optional<QString> text;
+        std::optional<Reading> reading; // of a pinyin field that reads
+    };
+    // nullopt when the file fails; a record that is not there has no parts.
+    std::optional<Word> readWord(sqlite3_int64 rowid) const;
+    // The distinct readings of the words whose text is `text`.
+    std::optional<QList<Reading>> readingsOfWord(const QString &text) const;
+    bool postIdiom(sqlite3_int64 rowid, const QList<Reading> &readings) const;
+    bool repostIdiom(sqlite3_int64 rowid) const;
+    bool repostIdiomsOf(const QString &text) const;
+
+    sqlite3 *m_db = nullptr;
+    bool m_words = false; // ci, else cy
+    bool m_indexed = false;
+    bool m_wordsIndexed = false; // ci_search is there to find words by text
+    bool m_readFailed = false;
+    Word m_before;
+};
 
 // The syllables of a pinyin field; punctuation between them ("ōu · hēng lì",
 // "āi lián ， āi mǐn") is not read. No result when a part is no syllable

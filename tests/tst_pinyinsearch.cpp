@@ -1,7 +1,9 @@
 // Finding words and idioms by their reading typed in Latin letters, through
 // the index the content builder makes and through the scan of a file without
 // it: both must list the same records.
+#include "data/DataView.h"
 #include "data/PinyinIndex.h"
+#include "data/SearchIndex.h"
 #include "tests/DataFixture.h"
 
 #include <QTest>
@@ -149,6 +151,91 @@ private slots:
         QCOMPARE(search.search(QStringLiteral("zhong1guo2")), QStringList());
         QCOMPARE(fixture.count("SELECT count(*) FROM pinyin_search WHERE reading = 'zhong1 guo2'"),
                  0);
+    }
+
+    // Writes through a data view keep the index what a rebuild would make
+    // of the tables, with or without the containment index beside it.
+    void indexFollowsWrites_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("from");    // the record to change or delete; none: add
+        QTest::addColumn<QVariant>("text");   // the new text; invalid: delete
+        QTest::addColumn<QVariant>("pinyin"); // words only
+        QTest::addColumn<bool>("containment");
+        const QVariant none;
+        const QVariant keep = QStringLiteral("keep");
+        for (bool containment : {true, false}) {
+            const auto row = [&](const char *name, const char *table, const QString &from,
+                                 const QVariant &text, const QVariant &pinyin) {
+                QTest::addRow("%s%s", name, containment ? "" : ", without containment index")
+                    << QString::fromLatin1(table) << from << text << pinyin << containment;
+            };
+            // 无词可查 is an idiom without a word until one is added.
+            row("word added, its idiom gains a reading", "ci", {}, QStringLiteral("无词可查"),
+                QStringLiteral("wú cí kě chá"));
+            row("word added without pinyin", "ci", {}, QStringLiteral("新词"), none);
+            row("word read anew", "ci", QStringLiteral("中国"), keep, QStringLiteral("zhòng guó"));
+            row("word renamed, its idiom loses the reading", "ci", QStringLiteral("一心一意"),
+                QStringLiteral("一心二意"), keep);
+            row("word text emptied", "ci", QStringLiteral("西安"), none, keep);
+            row("one of two readings deleted", "ci", QStringLiteral("一模一样"), {}, {});
+            row("word deleted", "ci", QStringLiteral("中国"), {}, {});
+            row("idiom added", "cy", {}, QStringLiteral("中国"), {});
+            row("idiom renamed", "cy", QStringLiteral("无词可查"), QStringLiteral("西安"), {});
+            row("idiom deleted", "cy", QStringLiteral("一心一意"), {}, {});
+        }
+    }
+    void indexFollowsWrites()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, from);
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, pinyin);
+        QFETCH(bool, containment);
+        DataFixture fixture;
+        fill(fixture);
+        if (containment)
+            QVERIFY(BuildSearchIndexes(fixture.db(), nullptr));
+        QVERIFY(BuildPinyinIndex(fixture.db(), nullptr));
+
+        const bool words = table == QStringLiteral("ci");
+        const QString field = words ? QStringLiteral("ciyu") : QStringLiteral("name");
+        DataView view;
+        QVERIFY(view.setDatabaseName(fixture.path()));
+        view.setRecordSource(table);
+        QVERIFY(view.refresh());
+        const bool deletes = !from.isEmpty() && !text.isValid() && !pinyin.isValid();
+        if (from.isEmpty()) {
+            QVERIFY(view.addNew());
+        } else {
+            QVERIFY(view.findFirst(field, from) && !view.noMatch());
+            if (!deletes)
+                QVERIFY(view.edit());
+        }
+        if (deletes) {
+            QVERIFY2(view.remove(), qPrintable(view.errorText()));
+        } else {
+            const QVariant keep = QStringLiteral("keep");
+            if (text != keep)
+                QVERIFY(view.setField(field, text));
+            if (words && pinyin != keep)
+                QVERIFY(view.setField(QStringLiteral("pinyin"), pinyin));
+            QVERIFY2(view.update(), qPrintable(view.errorText()));
+        }
+
+        const char *everything =
+            "SELECT group_concat(tab || ' ' || letters || ' ' || rid || ' ' || reading, '; ') "
+            "FROM (SELECT * FROM pinyin_search ORDER BY tab, letters, rid, reading)";
+        const auto postings = [&] {
+            SqliteStatement all;
+            return all.prepare(fixture.db(), QString::fromLatin1(everything)) &&
+                           all.step() == SQLITE_ROW
+                       ? all.text(0)
+                       : QStringLiteral("(unreadable)");
+        };
+        const QString kept = postings();
+        QVERIFY(BuildPinyinIndex(fixture.db(), nullptr));
+        QCOMPARE(kept, postings());
     }
 
     void failuresAreReported()
