@@ -37,7 +37,10 @@ void CharacterLookup::LookupCharacter(const QString &typed)
         page_.focusInput();
         return;
     }
-    const QString character = typed.left(1);
+    // A character beyond the Basic Multilingual Plane is two UTF-16 units;
+    // the box keeps it whole rather than half of it.
+    const bool pair = typed.size() >= 2 && typed[0].isHighSurrogate() && typed[1].isLowSurrogate();
+    const QString character = typed.left(pair ? 2 : 1);
     page_.setInputText(character);
     if (IsRejectedCharacterCode(GbkCodeOf(character.front())))
         return;

@@ -143,24 +143,30 @@ private slots:
     void rejectedCharacters_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("Latin letter") << QStringLiteral("a");
+        QTest::addColumn<QString>("input"); // Text1 afterwards
+        QTest::newRow("Latin letter") << QStringLiteral("a") << QStringLiteral("a");
         // "1" is found inside "啊10" of the stroke table; the panel still stays.
-        QTest::newRow("digit found in the stroke table") << QStringLiteral("1");
-        QTest::newRow("blank") << QStringLiteral(" ");
-        QTest::newRow("z") << QStringLiteral("z");
-        QTest::newRow("full-width comma") << QStringLiteral("，");
-        QTest::newRow("pinyin letter with tone") << QStringLiteral("ā");
-        QTest::newRow("ü, the last of row 8") << QStringLiteral("ü");
-        QTest::newRow("not in the code page") << QStringLiteral("😀");
+        QTest::newRow("digit found in the stroke table")
+            << QStringLiteral("1") << QStringLiteral("1");
+        QTest::newRow("blank") << QStringLiteral(" ") << QStringLiteral(" ");
+        QTest::newRow("z") << QStringLiteral("z") << QStringLiteral("z");
+        QTest::newRow("full-width comma") << QStringLiteral("，") << QStringLiteral("，");
+        QTest::newRow("pinyin letter with tone") << QStringLiteral("ā") << QStringLiteral("ā");
+        QTest::newRow("ü, the last of row 8") << QStringLiteral("ü") << QStringLiteral("ü");
+        QTest::newRow("not in the code page") << QStringLiteral("😀") << QStringLiteral("😀");
+        // Two UTF-16 units each: the box shows the first character whole.
+        QTest::newRow("beyond the BMP, then more")
+            << QStringLiteral("𠮷啊") << QStringLiteral("𠮷");
     }
     void rejectedCharacters()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, input);
         Bench bench;
         const PageFields untouched;
         const int before = bench.data1.position();
         bench.type(typed);
-        QCOMPARE(bench.page.input, typed.left(1));
+        QCOMPARE(bench.page.input, input);
         QVERIFY(bench.messages.messages.isEmpty());
         QCOMPARE(bench.page.head, untouched.head);
         QCOMPARE(bench.page.entries, untouched.entries);
