@@ -1,5 +1,6 @@
 #include "editor/Form6.h"
 
+#include "data/DatabaseFault.h"
 #include "data/Messages.h"
 #include "data/Schema.h"
 #include "editor/EntryWrites.h"
@@ -112,13 +113,27 @@ void Form6::LoadEditor(const QString &databasePath, const QString &character)
         Data1.refresh();
         xyg->setEnabled(true);
     }
-    if (Data1.moveFirst())
+    // A file that cannot be read says so; the window opens all the same.
+    if (Data1.failed())
+        ReportReadFailure();
+    else if (Data1.moveFirst())
         ShowEditorEntry();
 }
 
 void Form6::ShowEditorEntry()
 {
-    Text1->setPlainText(EditorText(CurrentEntryText(Data1)));
+    const QString text = CurrentEntryText(Data1);
+    Text1->setPlainText(EditorText(text));
+    // An entry that could not be read must not pass for an empty one, to be
+    // "modified" from nothing.
+    ReportReadFailure();
+}
+
+void Form6::ReportReadFailure()
+{
+    if (Data1.failed())
+        messages_.show(DatabaseFaultMessage(Data1.fault()), kNoticeTitle, MessageIcon::Error,
+                       MessageButtons::Ok, Data1.errorText());
 }
 
 bool Form6::Editing() const

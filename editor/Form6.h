@@ -34,6 +34,8 @@ private:
     void Build();
     void LoadEditor(const QString &databasePath, const QString &character);
     void ShowEditorEntry();
+    // The fault of Data1's last read, if it failed.
+    void ReportReadFailure();
 
     void syg_Click();
     void xyg_Click();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocument>
 
@@ -677,6 +678,34 @@ private slots:
         editor.click("tj");
         QCOMPARE(Rows(w.fixture), (QList<Row>{{QStringLiteral("乙"), QStringLiteral("乙 yǐ")}}));
         QCOMPARE(editor.form->Data1.position(), 0);
+    }
+
+    // A file that cannot be read says so, on browsing and on opening: an
+    // entry not read is never shown as an empty one.
+    void unreadableEntriesAreSaid()
+    {
+        Window w;
+        QPointer<Form6> form = w.openEditor();
+        const Editor editor{form};
+        sqlite3 *holder = nullptr;
+        QCOMPARE(sqlite3_open(w.fixture.path().toUtf8().constData(), &holder), SQLITE_OK);
+        const auto release = qScopeGuard([holder] { sqlite3_close(holder); });
+        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const QString busy = QStringLiteral("正被其他程序占用");
+
+        editor.click("xyg");
+        QCOMPARE(w.messages.messages.size(), 1);
+        QVERIFY(w.messages.messages.front().text.contains(busy));
+        QCOMPARE(w.messages.messages.front().icon, MessageIcon::Error);
+        QCOMPARE(editor.text(), QString());
+        editor.click("gb");
+        QTRY_VERIFY(!form);
+
+        w.messages.messages.clear();
+        const Editor held{w.openEditor()};
+        QCOMPARE(w.messages.messages.size(), 1);
+        QVERIFY(w.messages.messages.front().text.contains(busy));
+        QCOMPARE(held.text(), QString());
     }
 
     void refusedWrites_data()
