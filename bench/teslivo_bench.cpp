@@ -3,7 +3,8 @@
 // same question with a plain LIKE '%x%' scan. Before timing, every pair is
 // checked to give the same results. The lookup is timed as the main window
 // runs it, on a view that lives for the whole run (".../ours"), and on a view
-// opened afresh each time (".../first"). The word and idiom pages ("page/...")
+// opened afresh each time (".../first"); the word and idiom searches likewise,
+// the fresh one reading the table's index into memory. The pages ("page/...")
 // are timed whole, offscreen, from the click of "查" to the written counter,
 // beside the same steps done the plain way: a LIKE scan for the count, another
 // for the list, the literal check and one list-box append per row. The
@@ -206,6 +207,15 @@ void RegisterSearch(SearchTable table, const QString &typed)
     benchmark::RegisterBenchmark((name + "/ours").c_str(), [=](benchmark::State &state) {
         for (auto _ : state)
             benchmark::DoNotOptimize(SearchOurs(*search, typed));
+    });
+    // The first search of a freshly opened search reads the table's index
+    // into memory; shown for information, it has no ratio line.
+    benchmark::RegisterBenchmark((name + "/first").c_str(), [=](benchmark::State &state) {
+        for (auto _ : state) {
+            WordSearch fresh(table);
+            fresh.open(g_databasePath);
+            benchmark::DoNotOptimize(SearchOurs(fresh, typed));
+        }
     });
 }
 

@@ -2,9 +2,6 @@
 
 #include "data/JetPattern.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace
 {
 
@@ -62,9 +59,11 @@ WordSearch::WordSearch(SearchTable table) : m_table(table) {}
 bool WordSearch::open(const QString &path)
 {
     m_hasIndex = false;
-    m_postings = {};
-    m_postingsVersion.reset();
     m_dataVersion = SqliteStatement();
+    m_readPostings = SqliteStatement();
+    m_readVersion.reset();
+    m_counts.clear();
+    m_postings.clear();
     if (!m_db.open(path, &m_error))
         return false;
     SqliteStatement probe;
@@ -141,35 +140,32 @@ std::optional<SearchResult> WordSearch::scan(const QString &typed, bool wantList
 
 std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantList)
 {
-    if (!loadPostings())
-        return std::nullopt;
-    if (!m_inMemory)
-        return scan(typed, wantList);
     const QString folded = Folded(typed);
     // Every record that holds the text holds each of its folded units: the
     // rarest unit's postings are the candidates.
-    const std::vector<std::uint32_t> &candidates = rarestSlots(folded);
+    const std::vector<Posting> *candidates = rarestPostings(folded);
+    if (!candidates)
+        return std::nullopt;
     // A one-unit text is contained in exactly the records posted under it.
     if (!wantList && folded.size() == 1)
-        return SearchResult{std::int64_t(candidates.size()), {}};
+        return SearchResult{std::int64_t(candidates->size()), {}};
 
     SearchResult result;
     if (IsCaseless(typed)) {
         // No letter of the text has another case, so the pattern's match is
         // plain containment.
-        for (std::uint32_t slot : candidates) {
-            const QStringView word = m_postings.text(slot);
-            if (!word.contains(typed))
+        for (const Posting &posting : *candidates) {
+            if (!posting.text.contains(typed))
                 continue;
             ++result.count;
             if (wantList)
-                result.list << word.toString();
+                result.list << posting.text;
         }
         return result;
     }
     QString foldedWord;
-    for (std::uint32_t slot : candidates) {
-        const QStringView word = m_postings.text(slot);
+    for (const Posting &posting : *candidates) {
+        const QString &word = posting.text;
         foldedWord.resize(word.size());
         for (qsizetype i = 0; i < word.size(); ++i)
             foldedWord[i] = QChar(FoldCase(word[i].unicode()));
@@ -177,12 +173,12 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
             continue;
         ++result.count;
         if (wantList && word.contains(typed))
-            result.list << word.toString();
+            result.list << word;
     }
     return result;
 }
 
-bool WordSearch::loadPostings()
+bool WordSearch::syncWithFile()
 {
     // data_version changes when another connection commits; this one only reads.
     if (!m_dataVersion &&
@@ -197,86 +193,72 @@ bool WordSearch::loadPostings()
         m_error = m_db.errorText();
         return false;
     }
-    if (m_postingsVersion == current)
+    if (m_readVersion == current)
         return true;
 
-    // Row ids run from 1 with few gaps (the editor appends), so a vector
-    // indexed by row id finds a record's slot. Its size is bounded by that of
-    // the postings; a file with row ids sparser than that is scanned instead.
-    const QString table = TableName(m_table);
-    SqliteStatement size;
-    if (!size.prepare(m_db.get(), QStringLiteral("SELECT (SELECT max(rowid) FROM %1), (SELECT "
-                                                 "total(n) FROM search_counts WHERE tab = '%1')")
-                                      .arg(table)) ||
-        size.step() != SQLITE_ROW) {
+    m_readVersion.reset();
+    m_counts.clear();
+    m_postings.clear();
+    SqliteStatement counts;
+    if (!counts.prepare(m_db.get(),
+                        QStringLiteral("SELECT ch, n FROM search_counts WHERE tab = ?"))) {
         m_error = m_db.errorText();
         return false;
     }
-    const std::int64_t lastRowid = size.int64(0);
-    const std::int64_t bound = 4 * size.int64(1) + 65536;
-    size.reset();
-    m_postings = {};
-    m_postingsVersion = current;
-    m_inMemory = lastRowid < bound;
-    if (!m_inMemory)
-        return true;
-
-    SqliteStatement read;
-    if (!read.prepare(
-            m_db.get(),
-            QStringLiteral("SELECT ch, rid, word FROM %1_search ORDER BY ch, rid").arg(table))) {
-        m_postingsVersion.reset();
-        m_error = m_db.errorText();
-        return false;
-    }
-    constexpr std::uint32_t kNoSlot = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> slotOf(std::size_t(std::max<std::int64_t>(lastRowid, 0) + 1),
-                                      kNoSlot);
-    Postings postings;
-    std::vector<std::uint32_t> *unitSlots = nullptr;
-    std::int64_t unit = -1;
+    counts.bindText(1, TableName(m_table));
     int rc;
-    while ((rc = read.step()) == SQLITE_ROW) {
-        if (read.int64(0) != unit) {
-            unit = read.int64(0);
-            unitSlots = &postings.byUnit[char16_t(unit)];
-        }
-        const std::int64_t rowid = read.int64(1);
-        if (rowid < 0 || rowid > lastRowid) {
-            // An index that names records the table lacks: leave it to the scan.
-            m_inMemory = false;
-            return true;
-        }
-        std::uint32_t &slot = slotOf[std::size_t(rowid)];
-        if (slot == kNoSlot) {
-            slot = std::uint32_t(postings.rowids.size());
-            postings.rowids.push_back(rowid);
-            postings.texts += read.text(2);
-            postings.ends.push_back(std::uint32_t(postings.texts.size()));
-        }
-        unitSlots->push_back(slot);
-    }
+    while ((rc = counts.step()) == SQLITE_ROW)
+        m_counts[char16_t(counts.int64(0))] = counts.int64(1);
     if (rc != SQLITE_DONE) {
-        m_postingsVersion.reset();
+        m_counts.clear();
         m_error = m_db.errorText();
         return false;
     }
-    m_postings = std::move(postings);
+    m_readVersion = current;
     return true;
 }
 
-const std::vector<std::uint32_t> &WordSearch::rarestSlots(QStringView folded) const
+const std::vector<WordSearch::Posting> *WordSearch::rarestPostings(QStringView folded)
 {
-    static const std::vector<std::uint32_t> none;
-    const std::vector<std::uint32_t> *rarest = nullptr;
+    static const std::vector<Posting> none;
+    if (!syncWithFile())
+        return nullptr;
+    std::optional<char16_t> rarest;
+    std::int64_t fewest = 0;
     for (QChar c : folded) {
-        const auto held = m_postings.byUnit.find(c.unicode());
-        if (held == m_postings.byUnit.end())
-            return none;
-        if (!rarest || held->second.size() < rarest->size())
-            rarest = &held->second;
+        const auto counted = m_counts.find(c.unicode());
+        if (counted == m_counts.end() || counted->second <= 0)
+            return &none;
+        if (!rarest || counted->second < fewest) {
+            rarest = c.unicode();
+            fewest = counted->second;
+        }
     }
-    return rarest ? *rarest : none;
+    if (!rarest)
+        return &none;
+    if (const auto read = m_postings.find(*rarest); read != m_postings.end())
+        return &read->second;
+
+    if (!m_readPostings &&
+        !m_readPostings.prepare(m_db.get(),
+                                QStringLiteral("SELECT rid, word FROM %1_search WHERE ch = ? "
+                                               "ORDER BY rid")
+                                    .arg(TableName(m_table)))) {
+        m_error = m_db.errorText();
+        return nullptr;
+    }
+    m_readPostings.bindInt64(1, *rarest);
+    std::vector<Posting> postings;
+    postings.reserve(std::size_t(fewest));
+    int rc;
+    while ((rc = m_readPostings.step()) == SQLITE_ROW)
+        postings.push_back({m_readPostings.int64(0), m_readPostings.text(1)});
+    m_readPostings.reset();
+    if (rc != SQLITE_DONE) {
+        m_error = m_db.errorText();
+        return nullptr;
+    }
+    return &(m_postings[*rarest] = std::move(postings));
 }
 
 std::optional<WordSearch::Record> WordSearch::recordOf(const QString &text)
@@ -321,19 +303,17 @@ std::optional<WordSearch::Record> WordSearch::scannedRecord(const QString &text)
 
 std::optional<WordSearch::Record> WordSearch::indexedRecord(const QString &text)
 {
-    if (!loadPostings())
-        return std::nullopt;
-    if (!m_inMemory)
-        return scannedRecord(text);
     // Every record that holds the text is posted under each of its folded
     // units, so the rarest one's postings hold them all, in table order.
+    const std::vector<Posting> *candidates = rarestPostings(Folded(text));
+    if (!candidates)
+        return std::nullopt;
     Record firstContaining;
-    for (std::uint32_t slot : rarestSlots(Folded(text))) {
-        const QStringView word = m_postings.text(slot);
-        if (word == text)
-            return Record{m_postings.rowids[slot]};
-        if (!firstContaining.rowid && word.contains(text))
-            firstContaining.rowid = m_postings.rowids[slot];
+    for (const Posting &posting : *candidates) {
+        if (posting.text == text)
+            return Record{posting.rowid};
+        if (!firstContaining.rowid && posting.text.contains(text))
+            firstContaining.rowid = posting.rowid;
     }
     return firstContaining;
 }

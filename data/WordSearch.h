@@ -60,26 +60,20 @@ private:
     std::optional<Record> scannedRecord(const QString &text);
     std::optional<Record> indexedRecord(const QString &text);
 
-    // The file's search index, held in memory: a search walks one unit's
-    // postings without a query per row. Read on first use and read again once
-    // another connection (the editor's) has committed a write to the file.
-    struct Postings {
-        QString texts;                    // every indexed text, one after another
-        std::vector<std::uint32_t> ends;  // slot i: texts[ends[i - 1], ends[i])
-        std::vector<std::int64_t> rowids; // slot → the record's rowid
-        // folded unit → slots of the records that hold it, in table order
-        std::unordered_map<char16_t, std::vector<std::uint32_t>> byUnit;
-
-        QStringView text(std::uint32_t slot) const
-        {
-            const std::uint32_t begin = slot == 0 ? 0 : ends[slot - 1];
-            return QStringView(texts).sliced(begin, ends[slot] - begin);
-        }
+    // The file's search index as far as searches have read it: the number of
+    // postings of every unit, and the postings of each unit a search walked.
+    // A unit's postings are read from the file once, not on every search;
+    // all is dropped once another connection (the editor's) commits a write.
+    struct Posting {
+        std::int64_t rowid;
+        QString text;
     };
-    bool loadPostings();
-    // The slots of the folded unit of the text that the fewest records hold;
-    // empty when some unit is held by none.
-    const std::vector<std::uint32_t> &rarestSlots(QStringView folded) const;
+    // Drops what was read if the file changed since; reads the counts.
+    bool syncWithFile();
+    // The postings of the folded unit of the text that the fewest records
+    // hold, in table order; empty when some unit is held by none. nullptr
+    // when the file fails.
+    const std::vector<Posting> *rarestPostings(QStringView folded);
 
     SearchTable m_table;
     SqliteDb m_db;
@@ -87,8 +81,9 @@ private:
     bool m_hasIndex = false;
     bool m_useIndex = true;
     SqliteStatement m_dataVersion;
-    Postings m_postings;
-    bool m_inMemory = false; // false: the row ids are too sparse to hold, so scan
-    // PRAGMA data_version when m_postings was read; nullopt before the first read.
-    std::optional<std::int64_t> m_postingsVersion;
+    SqliteStatement m_readPostings;
+    // PRAGMA data_version when the counts were read; nullopt before.
+    std::optional<std::int64_t> m_readVersion;
+    std::unordered_map<char16_t, std::int64_t> m_counts;
+    std::unordered_map<char16_t, std::vector<Posting>> m_postings;
 };

@@ -398,8 +398,7 @@ private slots:
                  0);
     }
 
-    // Row ids far apart (set by hand, or negative) are not held in memory:
-    // such a file is scanned, with the same results.
+    // Row ids far apart (set by hand, or negative) keep their table order.
     void sparseRowIds()
     {
         DataFixture fixture;
