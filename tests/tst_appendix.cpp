@@ -3,6 +3,7 @@
 // written into a temporary program folder.
 #include "appendix/AppendixPage.h"
 #include "tests/AppendixFixture.h"
+#include "tests/FindChild.h"
 #include "widgets/ui/Twips.h"
 
 #include <QPushButton>
@@ -34,13 +35,7 @@ struct Page {
                                               [this](const QUrl &url) { opened.append(url); });
         page->show();
     }
-    template <typename T> T *get(const QString &name) const
-    {
-        T *child = page->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
+    template <typename T> T *get(const QString &name) const { return Child<T>(page.get(), name); }
     QTextBrowser *view() const { return get<QTextBrowser>(QStringLiteral("Web1")); }
     QString shownFile() const { return view()->source().toLocalFile(); }
     QString file(const QString &fileName) const { return QDir(folder()).filePath(fileName); }

@@ -5,6 +5,7 @@
 #include "app/QtTranslations.h"
 #include "app/ShippingSettings.h"
 #include "tests/AppendixFixture.h"
+#include "tests/FindChild.h"
 #include "tests/LookupFixture.h"
 #include "tests/MessageRecorder.h"
 #include "tests/Typing.h"
@@ -60,13 +61,7 @@ struct Window {
         form->activateWindow();
     }
 
-    template <typename T> T *get(const QString &name) const
-    {
-        T *child = form->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
+    template <typename T> T *get(const QString &name) const { return Child<T>(form.get(), name); }
     QLineEdit *text(const QString &name) const { return get<QLineEdit>(name); }
     EntryTextBox *entries() const { return get<EntryTextBox>(QStringLiteral("Text2")); }
 

@@ -4,8 +4,10 @@
 #include "finders/Form2.h"
 #include "finders/ListBox.h"
 
+#include "tests/FindChild.h"
 #include <QLabel>
 #include <QSignalSpy>
+
 #include <QTest>
 #include <memory>
 
@@ -31,10 +33,7 @@ struct Window {
 
     template <typename T> T *get(const char *name) const
     {
-        T *child = form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return Child<T>(form.get(), QLatin1String(name));
     }
     ListBox *list(const char *name) const { return get<ListBox>(name); }
     QString syllable() const { return get<QLabel>("Label5")->text(); }

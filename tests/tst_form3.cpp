@@ -3,6 +3,7 @@
 #include "data/CodeTables.h"
 #include "finders/Form3.h"
 #include "finders/ListBox.h"
+#include "tests/FindChild.h"
 #include "tests/MessageRecorder.h"
 
 #include <QComboBox>
@@ -38,10 +39,7 @@ struct Window {
 
     template <typename T> T *get(const char *name) const
     {
-        T *child = form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return Child<T>(form.get(), QLatin1String(name));
     }
     ListBox *list(const char *name) const { return get<ListBox>(name); }
     QComboBox *combo() const { return get<QComboBox>("Combo1"); }

@@ -4,6 +4,7 @@
 // elsewhere, a full disk).
 #include "app/Form1.h"
 #include "editor/Form6.h"
+#include "tests/FindChild.h"
 #include "tests/LookupFixture.h"
 #include "tests/MessageRecorder.h"
 #include "widgets/ToneButton.h"
@@ -91,10 +92,7 @@ struct Window {
 
     template <typename T> T *page(const QString &name) const
     {
-        T *child = form->characterPage()->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return Child<T>(form->characterPage(), name);
     }
 
     void lookUp(const QString &character) const

@@ -7,6 +7,7 @@
 #include "data/SearchIndex.h"
 #include "search/SearchPage.h"
 #include "tests/DataFixture.h"
+#include "tests/FindChild.h"
 #include "tests/MessageRecorder.h"
 #include "tests/Typing.h"
 
@@ -59,7 +60,7 @@ struct Page {
 
     template <typename T> T *get(const char *wordName, const char *idiomName) const
     {
-        return page->findChild<T *>(QLatin1String(words ? wordName : idiomName));
+        return Child<T>(page.get(), QLatin1String(words ? wordName : idiomName));
     }
     QLineEdit *input() const { return get<QLineEdit>("Text3", "Text4"); }
     QListView *list() const { return get<QListView>("List2", "List1"); }

@@ -6,6 +6,7 @@
 #include "data/DatabaseFault.h"
 #include "speech/SyllablePlayer.h"
 #include "strokes/StrokeOrderWindow.h"
+#include "tests/FindChild.h"
 #include "tests/LookupFixture.h"
 #include "tests/MessageRecorder.h"
 #include "widgets/ToneButton.h"
@@ -69,13 +70,7 @@ struct Window {
         form->show();
     }
 
-    template <typename T> T *get(const QString &name) const
-    {
-        T *child = form->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
-    }
+    template <typename T> T *get(const QString &name) const { return Child<T>(form.get(), name); }
 
     void lookUp(const QString &character) const
     {

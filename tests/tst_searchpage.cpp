@@ -4,6 +4,7 @@
 #include "data/SearchIndex.h"
 #include "search/SearchPage.h"
 #include "tests/DataFixture.h"
+#include "tests/FindChild.h"
 #include "tests/MessageRecorder.h"
 #include "tests/Typing.h"
 #include "widgets/ToneButton.h"
@@ -125,10 +126,7 @@ struct Page {
 
     template <typename T> T *get(const char *wordName, const char *idiomName) const
     {
-        T *child = page->findChild<T *>(QLatin1String(words ? wordName : idiomName));
-        if (!child)
-            qFatal("no control %s", words ? wordName : idiomName);
-        return child;
+        return Child<T>(page.get(), QLatin1String(words ? wordName : idiomName));
     }
     QLineEdit *input() const { return get<QLineEdit>("Text3", "Text4"); }
     ToneButton *button() const { return get<ToneButton>("word", "toneButton1"); }
