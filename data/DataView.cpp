@@ -10,6 +10,23 @@
 namespace
 {
 
+// The indexes that a write of one record keeps exact: made before the write,
+// applied after it inside its transaction. The pinyin index finds words
+// through the containment index, so that one is brought up to date first.
+struct IndexUpdates {
+    SearchIndexUpdate search;
+    PinyinIndexUpdate pinyin;
+
+    IndexUpdates(sqlite3 *db, const QString &table, sqlite3_int64 rowid)
+        : search(db, table, rowid), pinyin(db, table, rowid)
+    {
+    }
+    bool apply(sqlite3_int64 rowid, QString *error)
+    {
+        return search.apply(rowid, error) && pinyin.apply(rowid, error);
+    }
+};
+
 QString QuoteIdentifier(const QString &name)
 {
     QString quoted = name;
@@ -710,8 +727,7 @@ bool DataView::update()
     if (!transaction.isActive())
         return failFromDb();
     const sqlite3_int64 changed = m_editMode == EditMode::Edit ? m_rowIds[m_position] : 0;
-    SearchIndexUpdate searchIndex(m_db.get(), m_table, changed);
-    PinyinIndexUpdate pinyinIndex(m_db.get(), m_table, changed);
+    IndexUpdates indexes(m_db.get(), m_table, changed);
     if (write.step() != SQLITE_DONE)
         return failFromDb();
     if (m_editMode == EditMode::Edit && sqlite3_changes(m_db.get()) != 1)
@@ -719,10 +735,7 @@ bool DataView::update()
     const sqlite3_int64 added = sqlite3_last_insert_rowid(m_db.get());
     write.reset();
     QString error;
-    // The pinyin index finds words through the containment index: that one first.
-    const sqlite3_int64 written = changed ? changed : added;
-    if (!searchIndex.apply(written, &error) || !pinyinIndex.apply(written, &error) ||
-        !transaction.commit(&error))
+    if (!indexes.apply(changed ? changed : added, &error) || !transaction.commit(&error))
         return failFromDb(error);
     if (m_editMode == EditMode::Add)
         m_rowIds.push_back(added);
@@ -749,14 +762,12 @@ bool DataView::remove()
     SqliteTransaction transaction(m_db);
     if (!transaction.isActive())
         return failFromDb();
-    SearchIndexUpdate searchIndex(m_db.get(), m_table, rowid);
-    PinyinIndexUpdate pinyinIndex(m_db.get(), m_table, rowid);
+    IndexUpdates indexes(m_db.get(), m_table, rowid);
     if (erase.step() != SQLITE_DONE)
         return failFromDb();
     erase.reset();
     QString error;
-    if (!searchIndex.apply(rowid, &error) || !pinyinIndex.apply(rowid, &error) ||
-        !transaction.commit(&error))
+    if (!indexes.apply(rowid, &error) || !transaction.commit(&error))
         return failFromDb(error);
     m_rowIds.erase(m_rowIds.begin() + m_position);
     m_deleted = true;

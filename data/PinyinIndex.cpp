@@ -10,16 +10,6 @@
 namespace
 {
 
-QString TableName(SearchTable table)
-{
-    return table == SearchTable::Words ? QStringLiteral("ci") : QStringLiteral("cy");
-}
-
-QString FieldName(SearchTable table)
-{
-    return table == SearchTable::Words ? QStringLiteral("ciyu") : QStringLiteral("name");
-}
-
 bool Exec(sqlite3 *db, const char *sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -187,23 +177,18 @@ bool BuildPinyinIndex(sqlite3 *db, QString *error)
 PinyinIndexUpdate::PinyinIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid)
     : m_db(db)
 {
-    m_words = table.compare(QLatin1String("ci"), Qt::CaseInsensitive) == 0;
-    if (!m_words && table.compare(QLatin1String("cy"), Qt::CaseInsensitive) != 0)
+    const auto searched = SearchTableNamed(table);
+    if (!searched)
         return;
-    SqliteStatement probe;
-    if (!probe.prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                          "AND name IN ('pinyin_search', 'ci_search')"))) {
+    m_words = searched == SearchTable::Words;
+    const auto index = HasTable(db, QStringLiteral("pinyin_search"));
+    const auto wordsIndex = HasTable(db, Schema::kWords + QStringLiteral("_search"));
+    if (!index || !wordsIndex) {
         m_readFailed = true;
         return;
     }
-    int rc;
-    while ((rc = probe.step()) == SQLITE_ROW) {
-        (probe.text(0) == QLatin1String("pinyin_search") ? m_indexed : m_wordsIndexed) = true;
-    }
-    if (rc != SQLITE_DONE) {
-        m_readFailed = true;
-        return;
-    }
+    m_indexed = *index;
+    m_wordsIndexed = *wordsIndex;
     if (m_indexed && m_words && rowid != 0) {
         const auto before = readWord(rowid);
         m_readFailed = !before;
@@ -416,13 +401,12 @@ bool PinyinSearch::open(const QString &path)
     m_hasIndex = false;
     if (!m_db.open(path, &m_error))
         return false;
-    SqliteStatement probe;
-    if (!probe.prepare(m_db.get(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                                  "'table' AND name = 'pinyin_search'"))) {
+    const auto index = HasTable(m_db.get(), QStringLiteral("pinyin_search"));
+    if (!index) {
         m_error = m_db.errorText();
         return false;
     }
-    m_hasIndex = probe.step() == SQLITE_ROW && probe.int64(0) == 1;
+    m_hasIndex = *index;
     return true;
 }
 
@@ -445,12 +429,12 @@ std::optional<QStringList> PinyinSearch::indexed(const TypedPinyin &typed)
     const QString sql = QStringLiteral("SELECT p.rid, p.reading, t.%1 FROM pinyin_search p JOIN %2 "
                                        "t ON t.rowid = p.rid WHERE p.tab = ? AND p.letters = ? "
                                        "ORDER BY p.rid")
-                            .arg(FieldName(m_table), TableName(m_table));
+                            .arg(TextFieldOf(m_table), TableOf(m_table));
     if (!query.prepare(m_db.get(), sql)) {
         m_error = m_db.errorText();
         return std::nullopt;
     }
-    query.bindText(1, TableName(m_table));
+    query.bindText(1, TableOf(m_table));
     query.bindText(2, typed.letters());
     QStringList texts;
     sqlite3_int64 listed = -1;

@@ -2,6 +2,7 @@
 
 #include "data/JetPattern.h"
 #include "data/SqliteHandle.h"
+#include "data/WordSearch.h"
 
 #include <QStringList>
 
@@ -11,22 +12,6 @@
 
 namespace
 {
-
-struct Source {
-    const char *table;
-    const char *field;
-};
-
-constexpr Source kSources[] = {{"ci", "ciyu"}, {"cy", "name"}};
-
-const Source *SourceOf(const QString &table)
-{
-    for (const Source &source : kSources) {
-        if (table.compare(QLatin1String(source.table), Qt::CaseInsensitive) == 0)
-            return &source;
-    }
-    return nullptr;
-}
 
 // The distinct case-folded units of a text, sorted.
 std::vector<char16_t> FoldedUnits(const std::optional<QString> &text)
@@ -47,9 +32,9 @@ bool Exec(sqlite3 *db, const QString &sql)
     return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool BuildOne(sqlite3 *db, const Source &source)
+bool BuildOne(sqlite3 *db, SearchTable searched)
 {
-    const QString table = QString::fromLatin1(source.table);
+    const QString &table = TableOf(searched);
     const QString index = table + QStringLiteral("_search");
     if (!Exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(index)) ||
         !Exec(db, QStringLiteral("CREATE TABLE %1(ch INTEGER NOT NULL, rid INTEGER NOT NULL, "
@@ -60,7 +45,7 @@ bool BuildOne(sqlite3 *db, const Source &source)
     SqliteStatement read;
     if (!read.prepare(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY "
                                          "rowid")
-                              .arg(QLatin1String(source.field), table)))
+                              .arg(TextFieldOf(searched), table)))
         return false;
     std::vector<std::pair<sqlite3_int64, QString>> words;
     std::vector<std::tuple<char16_t, sqlite3_int64, int>> postings;
@@ -104,9 +89,9 @@ bool BuildSearchIndexes(sqlite3 *db, QString *error)
               Exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS search_counts(tab TEXT NOT NULL, "
                                       "ch INTEGER NOT NULL, n INTEGER NOT NULL, PRIMARY KEY(tab, "
                                       "ch)) WITHOUT ROWID"));
-    for (const Source &source : kSources) {
+    for (SearchTable searched : {SearchTable::Words, SearchTable::Idioms}) {
         if (ok)
-            ok = BuildOne(db, source);
+            ok = BuildOne(db, searched);
     }
     if (ok && Exec(db, QStringLiteral("RELEASE build_search_indexes")))
         return true;
@@ -120,24 +105,18 @@ bool BuildSearchIndexes(sqlite3 *db, QString *error)
 SearchIndexUpdate::SearchIndexUpdate(sqlite3 *db, const QString &table, sqlite3_int64 rowid)
     : m_db(db)
 {
-    const Source *source = SourceOf(table);
-    if (!source)
+    const auto searched = SearchTableNamed(table);
+    if (!searched)
         return;
-    m_table = QString::fromLatin1(source->table);
-    m_field = QString::fromLatin1(source->field);
-    SqliteStatement probe;
-    if (!probe.prepare(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                          "'table' AND name IN (?, 'search_counts')"))) {
+    m_table = TableOf(*searched);
+    m_field = TextFieldOf(*searched);
+    const auto postings = HasTable(db, m_table + QStringLiteral("_search"));
+    const auto counts = HasTable(db, QStringLiteral("search_counts"));
+    if (!postings || !counts) {
         m_readFailed = true;
         return;
     }
-    probe.bindText(1, m_table + QStringLiteral("_search"));
-    const int rc = probe.step();
-    if (rc != SQLITE_ROW) {
-        m_readFailed = true;
-        return;
-    }
-    m_indexed = probe.int64(0) == 2;
+    m_indexed = *postings && *counts;
     if (m_indexed && rowid != 0) {
         bool ok = false;
         m_before = readText(rowid, &ok);

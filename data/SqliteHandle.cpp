@@ -198,6 +198,18 @@ int SqliteDb::errorCode() const
     return m_db ? sqlite3_extended_errcode(m_db) : m_openFailure;
 }
 
+std::optional<bool> HasTable(sqlite3 *db, const QString &name)
+{
+    SqliteStatement probe;
+    if (!probe.prepare(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                          "AND name = ?")))
+        return std::nullopt;
+    probe.bindText(1, name);
+    if (probe.step() != SQLITE_ROW)
+        return std::nullopt;
+    return probe.int64(0) > 0;
+}
+
 QByteArray StoredUtf8(QStringView text)
 {
     QByteArray bytes;

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <utility>
 
 class SqliteStatement
@@ -119,6 +120,10 @@ private:
     SqliteDb &m_db;
     bool m_active = false;
 };
+
+// Whether the file holds a table of this name; nullopt when its schema
+// cannot be read.
+std::optional<bool> HasTable(sqlite3 *db, const QString &name);
 
 // Text as it is bound to and read from SQLite: UTF-8 that we convert
 // ourselves, so the engine takes no leading U+FEFF for a byte-order mark and

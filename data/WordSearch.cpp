@@ -5,16 +5,6 @@
 namespace
 {
 
-QString TableName(SearchTable table)
-{
-    return table == SearchTable::Words ? QStringLiteral("ci") : QStringLiteral("cy");
-}
-
-QString FieldName(SearchTable table)
-{
-    return table == SearchTable::Words ? QStringLiteral("ciyu") : QStringLiteral("name");
-}
-
 QString Folded(QStringView text)
 {
     QString folded(text.size(), Qt::Uninitialized);
@@ -66,14 +56,13 @@ bool WordSearch::open(const QString &path)
     m_postings.clear();
     if (!m_db.open(path, &m_error))
         return false;
-    SqliteStatement probe;
-    if (!probe.prepare(m_db.get(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                                  "'table' AND name IN (?, 'search_counts')"))) {
+    const auto postings = HasTable(m_db.get(), TableOf(m_table) + QStringLiteral("_search"));
+    const auto counts = HasTable(m_db.get(), QStringLiteral("search_counts"));
+    if (!postings || !counts) {
         m_error = m_db.errorText();
         return false;
     }
-    probe.bindText(1, TableName(m_table) + QStringLiteral("_search"));
-    m_hasIndex = probe.step() == SQLITE_ROW && probe.int64(0) == 2;
+    m_hasIndex = *postings && *counts;
     return true;
 }
 
@@ -114,7 +103,7 @@ std::optional<SearchResult> WordSearch::scan(const QString &typed, bool wantList
     const QString sql =
         wantList ? QStringLiteral("SELECT %1 FROM %2 WHERE jet_like(%1, ?) ORDER BY rowid")
                  : QStringLiteral("SELECT count(*) FROM %2 WHERE jet_like(%1, ?)");
-    if (!query.prepare(m_db.get(), sql.arg(FieldName(m_table), TableName(m_table)))) {
+    if (!query.prepare(m_db.get(), sql.arg(TextFieldOf(m_table), TableOf(m_table)))) {
         m_error = m_db.errorText();
         return std::nullopt;
     }
@@ -143,12 +132,15 @@ std::optional<SearchResult> WordSearch::indexed(const QString &typed, bool wantL
     const QString folded = Folded(typed);
     // Every record that holds the text holds each of its folded units: the
     // rarest unit's postings are the candidates.
-    const std::vector<Posting> *candidates = rarestPostings(folded);
-    if (!candidates)
+    const auto rarest = rarestUnit(folded);
+    if (!rarest)
         return std::nullopt;
     // A one-unit text is contained in exactly the records posted under it.
     if (!wantList && folded.size() == 1)
-        return SearchResult{std::int64_t(candidates->size()), {}};
+        return SearchResult{rarest->postings, {}};
+    const std::vector<Posting> *candidates = postingsOf(*rarest);
+    if (!candidates)
+        return std::nullopt;
 
     SearchResult result;
     if (IsCaseless(typed)) {
@@ -205,7 +197,7 @@ bool WordSearch::syncWithFile()
         m_error = m_db.errorText();
         return false;
     }
-    counts.bindText(1, TableName(m_table));
+    counts.bindText(1, TableOf(m_table));
     int rc;
     while ((rc = counts.step()) == SQLITE_ROW)
         m_counts[char16_t(counts.int64(0))] = counts.int64(1);
@@ -218,38 +210,40 @@ bool WordSearch::syncWithFile()
     return true;
 }
 
-const std::vector<WordSearch::Posting> *WordSearch::rarestPostings(QStringView folded)
+std::optional<WordSearch::Rarest> WordSearch::rarestUnit(QStringView folded)
 {
-    static const std::vector<Posting> none;
     if (!syncWithFile())
-        return nullptr;
-    std::optional<char16_t> rarest;
-    std::int64_t fewest = 0;
+        return std::nullopt;
+    std::optional<Rarest> rarest;
     for (QChar c : folded) {
         const auto counted = m_counts.find(c.unicode());
         if (counted == m_counts.end() || counted->second <= 0)
-            return &none;
-        if (!rarest || counted->second < fewest) {
-            rarest = c.unicode();
-            fewest = counted->second;
-        }
+            return Rarest{};
+        if (!rarest || counted->second < rarest->postings)
+            rarest = Rarest{c.unicode(), counted->second};
     }
-    if (!rarest)
+    return rarest.value_or(Rarest{});
+}
+
+const std::vector<WordSearch::Posting> *WordSearch::postingsOf(const Rarest &rarest)
+{
+    static const std::vector<Posting> none;
+    if (rarest.postings == 0)
         return &none;
-    if (const auto read = m_postings.find(*rarest); read != m_postings.end())
+    if (const auto read = m_postings.find(rarest.unit); read != m_postings.end())
         return &read->second;
 
     if (!m_readPostings &&
         !m_readPostings.prepare(m_db.get(),
                                 QStringLiteral("SELECT rid, word FROM %1_search WHERE ch = ? "
                                                "ORDER BY rid")
-                                    .arg(TableName(m_table)))) {
+                                    .arg(TableOf(m_table)))) {
         m_error = m_db.errorText();
         return nullptr;
     }
-    m_readPostings.bindInt64(1, *rarest);
+    m_readPostings.bindInt64(1, rarest.unit);
     std::vector<Posting> postings;
-    postings.reserve(std::size_t(fewest));
+    postings.reserve(std::size_t(rarest.postings));
     int rc;
     while ((rc = m_readPostings.step()) == SQLITE_ROW)
         postings.push_back({m_readPostings.int64(0), m_readPostings.text(1)});
@@ -258,7 +252,7 @@ const std::vector<WordSearch::Posting> *WordSearch::rarestPostings(QStringView f
         m_error = m_db.errorText();
         return nullptr;
     }
-    return &(m_postings[*rarest] = std::move(postings));
+    return &(m_postings[rarest.unit] = std::move(postings));
 }
 
 std::optional<WordSearch::Record> WordSearch::recordOf(const QString &text)
@@ -276,8 +270,8 @@ std::optional<WordSearch::Record> WordSearch::recordOf(const QString &text)
 
 std::optional<WordSearch::Record> WordSearch::scannedRecord(const QString &text)
 {
-    const QString field = FieldName(m_table);
-    const QString table = TableName(m_table);
+    const QString field = TextFieldOf(m_table);
+    const QString table = TableOf(m_table);
     // Equal texts first: a shorter word must not show the record of a longer
     // one that holds it and comes earlier.
     for (const QString &condition :
@@ -305,7 +299,8 @@ std::optional<WordSearch::Record> WordSearch::indexedRecord(const QString &text)
 {
     // Every record that holds the text is posted under each of its folded
     // units, so the rarest one's postings hold them all, in table order.
-    const std::vector<Posting> *candidates = rarestPostings(Folded(text));
+    const auto rarest = rarestUnit(Folded(text));
+    const std::vector<Posting> *candidates = rarest ? postingsOf(*rarest) : nullptr;
     if (!candidates)
         return std::nullopt;
     Record firstContaining;

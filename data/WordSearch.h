@@ -2,6 +2,7 @@
 // list of records that contain it literally, in table order.
 #pragma once
 
+#include "data/Schema.h"
 #include "data/SqliteHandle.h"
 
 #include <QString>
@@ -16,6 +17,26 @@ enum class SearchTable {
     Words,  // ci, field ciyu
     Idioms, // cy, field name
 };
+
+// The table searched and its field of text.
+inline const QString &TableOf(SearchTable table)
+{
+    return table == SearchTable::Words ? Schema::kWords : Schema::kIdioms;
+}
+inline const QString &TextFieldOf(SearchTable table)
+{
+    return table == SearchTable::Words ? Schema::kWord : Schema::kIdiom;
+}
+// The search of a table given by name, in any case as SQL reads it; none for
+// a table that is not searched.
+inline std::optional<SearchTable> SearchTableNamed(const QString &table)
+{
+    for (SearchTable searched : {SearchTable::Words, SearchTable::Idioms}) {
+        if (table.compare(TableOf(searched), Qt::CaseInsensitive) == 0)
+            return searched;
+    }
+    return std::nullopt;
+}
 
 struct SearchResult {
     // Records whose text matches the pattern "*" + T + "*" under the Jet rules
@@ -70,10 +91,15 @@ private:
     };
     // Drops what was read if the file changed since; reads the counts.
     bool syncWithFile();
-    // The postings of the folded unit of the text that the fewest records
-    // hold, in table order; empty when some unit is held by none. nullptr
-    // when the file fails.
-    const std::vector<Posting> *rarestPostings(QStringView folded);
+    // The folded unit of the text that the fewest records hold, and their
+    // number (0 when some unit is held by none). nullopt when the file fails.
+    struct Rarest {
+        char16_t unit = 0;
+        std::int64_t postings = 0;
+    };
+    std::optional<Rarest> rarestUnit(QStringView folded);
+    // The postings of that unit, in table order; nullptr when the file fails.
+    const std::vector<Posting> *postingsOf(const Rarest &rarest);
 
     SearchTable m_table;
     SqliteDb m_db;

@@ -122,18 +122,17 @@ void Form6::LoadEditor(const QString &databasePath, const QString &character)
 
 void Form6::ShowEditorEntry()
 {
-    const QString text = CurrentEntryText(Data1);
-    Text1->setPlainText(EditorText(text));
+    Text1->setPlainText(EditorText(CurrentEntryText(Data1)));
     // An entry that could not be read must not pass for an empty one, to be
     // "modified" from nothing.
-    ReportReadFailure();
+    if (Data1.failed())
+        ReportReadFailure();
 }
 
 void Form6::ReportReadFailure()
 {
-    if (Data1.failed())
-        messages_.show(DatabaseFaultMessage(Data1.fault()), kNoticeTitle, MessageIcon::Error,
-                       MessageButtons::Ok, Data1.errorText());
+    messages_.show(DatabaseFaultMessage(Data1.fault()), kNoticeTitle, MessageIcon::Error,
+                   MessageButtons::Ok, Data1.errorText());
 }
 
 bool Form6::Editing() const

@@ -34,7 +34,7 @@ private:
     void Build();
     void LoadEditor(const QString &databasePath, const QString &character);
     void ShowEditorEntry();
-    // The fault of Data1's last read, if it failed.
+    // Says how Data1's last read failed.
     void ReportReadFailure();
 
     void syg_Click();
