@@ -394,6 +394,12 @@ void TestContent::explanationDebris()
     QCOMPARE(CleanExplanation("如为0;丨丿为2;"), QString("如为0;丨丿为2;"));
     QCOMPARE(CleanExplanation("注音ㄅㄧㄠ。"), QString("注音ㄅㄧㄠ。"));
 
+    // Small form marks, the dot between a book and its chapter, straight
+    // quotes that pair up; a full stop outside a title and a lone quote stay.
+    QCOMPARE(CleanExplanation("语出《孟子．尽心下》\"圣人﹐百世之师也﹔\"注﹕见\"师\"。"),
+             QString("语出《孟子·尽心下》“圣人，百世之师也；”注：见“师”。"));
+    QCOMPARE(CleanExplanation("１．甲\"乙"), QString("１．甲\"乙"));
+
     // A sense whose line break the source lost is split at the next number only.
     QCOMPARE(WordSenses("1.甲。 \n5.乙。 6.丙。 7.丁。"),
              QStringList({"甲。", "乙。", "丙。", "丁。"}));
@@ -435,7 +441,7 @@ void TestContent::exampleSenses_data()
         << "①指同行的一群人代表团一行共十二人。" << QStringList();
     QTest::newRow("the word quoted")
         << "差不多"
-        << "1.\"差不多的\"，指一般的人。" << QStringList({"\"差不多的\"，指一般的人。"});
+        << "1.\"差不多的\"，指一般的人。" << QStringList({"“差不多的”，指一般的人。"});
     QTest::newRow("lost punctuation") << "乌麻"
                                       << "1.即黑芝麻‖油脂谷物。 \n2.麻∥名。" << QStringList();
     QTest::newRow("quotation without its start") << "那不勒斯"

@@ -110,6 +110,10 @@ QString CleanExplanation(const QString &explanation)
     QString text;
     text.reserve(explanation.size());
     const qsizetype n = explanation.size();
+    // Straight double quotes are only read as “ and ” where they pair up.
+    const bool quotesPair = explanation.count(u'"') % 2 == 0;
+    bool quoteOpens = true;
+    int titleDepth = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = explanation.at(i);
         const QChar before = i > 0 ? explanation.at(i - 1) : QChar();
@@ -117,6 +121,21 @@ QString CleanExplanation(const QString &explanation)
         const bool separator =
             (c == u'ㄧ' && !IsBopomofo(before) && !IsBopomofo(after)) ||
             (c == u'丨' && i > 0 && i + 1 < n && !NamesStroke(before) && !NamesStroke(after));
+        if (c == u'《')
+            ++titleDepth;
+        else if (c == u'》' && titleDepth > 0)
+            --titleDepth;
+        if (c == u'"' && quotesPair) {
+            text += quoteOpens ? u'“' : u'”';
+            quoteOpens = !quoteOpens;
+            continue;
+        }
+        // Small form variants stand for the full-width marks, and a full
+        // stop between a book and its chapter (《孟子．尽心下》) for the dot.
+        if (c == u'﹐' || c == u'﹕' || c == u'﹔' || (c == u'．' && titleDepth > 0)) {
+            text += c == u'﹐' ? u'，' : c == u'﹕' ? u'：' : c == u'﹔' ? u'；' : u'·';
+            continue;
+        }
         if (!separator) {
             text += c;
             continue;

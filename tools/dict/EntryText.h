@@ -29,7 +29,10 @@ bool IsCrossReferenceOnly(const QString &explanation);
 
 // The explanation with the debris of its source mended where the intent is
 // plain: the bopomofo letter ㄧ, and 丨 where it stands between examples,
-// become the example separator ｜. Nothing else is changed.
+// become the example separator ｜; the small form marks ﹐ ﹕ ﹔ become ， ：
+// ；; a full stop between a book and its chapter (《孟子．尽心下》) becomes
+// "·"; straight double quotes become “ and ” where they pair up. Nothing
+// else is changed.
 QString CleanExplanation(const QString &explanation);
 
 // True when a sense holds characters that stand for something lost in the
